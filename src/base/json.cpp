@@ -165,9 +165,8 @@ bool Json::operator==(const Json& other) const {
     if (!isObject()) {
         return integer_ == other.integer_ && real_ == other.real_ && text_ == other.text_ && items_ == other.items_;
     }
-    return std::ranges::all_of(keys_, [&](const std::string& key) {
-        return other.indexOf(key) < other.size() && other[key] == (*this)[key];
-    });
+    return std::ranges::all_of(
+        keys_, [&](const std::string& key) { return other.indexOf(key) < other.size() && other[key] == (*this)[key]; });
 }
 
 }  // namespace brambek

@@ -23,8 +23,7 @@ std::optional<std::int64_t> exactInt64(double value);
 std::string toText(double value);
 
 template <std::integral T>
-    requires(!std::same_as<T, bool>)
-std::string toText(T value) {
+requires(!std::same_as<T, bool>) std::string toText(T value) {
     return std::to_string(value);
 }
 
