@@ -1,0 +1,44 @@
+/// A text on the screen. It is measured at once, and again after every change.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/node.h"
+#include "engine/paint.h"
+#include "engine/text/text_layout.h"
+
+namespace brambek {
+
+class Text : public Node, public Paint {
+public:
+    /// Two copies beneath the text, one unit up and left and one unit down and right.
+    struct Emboss {
+        Color shadow = Color::grey(0, 0.6f);
+        Color highlight = Color::grey(1, 0.25f);
+    };
+
+    Text(Stage& stage, std::string_view text, TextStyle style);
+
+    /// The translation key that the text came from, by which scripted runs find it.
+    std::string key;
+    std::optional<Emboss> emboss;
+
+    const std::string& text() const { return text_; }
+    void setText(std::string_view text);
+    const TextStyle& style() const { return style_; }
+    void setStyle(TextStyle style);
+    void setFontSize(float size);
+
+    const TextLayout& layout() const;
+    Rect localBounds() const override { return anchored(layout().size); }
+
+private:
+    std::string text_;
+    TextStyle style_;
+    mutable TextLayout layout_;
+    mutable bool stale_ = true;
+};
+
+}  // namespace brambek
