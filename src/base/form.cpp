@@ -63,7 +63,7 @@ Form Form::decode(std::string_view body) {
 std::string Form::encode() const {
     std::vector<std::string> pairs;
     for (const FormField& field : fields_) pairs.push_back(urlEncode(field.name) + '=' + urlEncode(field.value));
-    return join(pairs, "&");
+    return replaceAll(join(pairs, "&"), "%20", "+");
 }
 
 Form& Form::add(std::string_view name, std::string_view value) {

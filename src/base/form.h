@@ -28,6 +28,7 @@ public:
     Form(std::initializer_list<FormField> fields) : fields_(fields) {}
 
     static Form decode(std::string_view body);
+    /// As `urlEncode`, but a space becomes "+".
     std::string encode() const;
 
     Form& add(std::string_view name, std::string_view value);

@@ -56,7 +56,7 @@ TEST(Digest, MatchesThePublishedVectors) {
 
 TEST(Form, AValueCannotAddAField) {
     const Form form{{"name", "я &admin=1+%"}, {"empty", ""}};
-    EXPECT_EQ(form.encode(), "name=%D1%8F%20%26admin%3D1%2B%25&empty=");
+    EXPECT_EQ(form.encode(), "name=%D1%8F+%26admin%3D1%2B%25&empty=");
     EXPECT_EQ(Form::decode(form.encode()), form);
     EXPECT_EQ(Form::decode("a=1+%zz%4&&b"), (Form{{"a", "1 %zz%4"}, {"b", ""}}));
 }
