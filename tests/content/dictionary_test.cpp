@@ -27,9 +27,10 @@ TEST(DictionaryContent, EveryKindOfTableTalkHasSeveralPhrasesInBothLanguages) {
 }
 
 TEST(DictionaryContent, TrumpAnnouncementsAndNoOtherPhrasesNameTheSuit) {
-    EXPECT_THAT(select("SELECT en FROM game_phrases "
-                       "WHERE (instr(ru, '%s') > 0) != (phrase_type = 2) OR (instr(en, '%s') > 0) != (phrase_type = 2)"),
-                IsEmpty());
+    EXPECT_THAT(
+        select("SELECT en FROM game_phrases "
+               "WHERE (instr(ru, '%s') > 0) != (phrase_type = 2) OR (instr(en, '%s') > 0) != (phrase_type = 2)"),
+        IsEmpty());
 }
 
 TEST(DictionaryContent, EveryCountryHasARussianName) {

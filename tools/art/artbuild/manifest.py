@@ -11,7 +11,7 @@ from dataclasses import dataclass
 from pathlib import PurePosixPath
 
 from . import ART, CONTENT, ROOT, ArtError, imaging, svg
-from .recipes import Copy, Link, Recipe, Sound, Task
+from .recipes import Copy, Link, Recipe, Task
 
 _CHOICE = re.compile(r"\{([^{}]*)\}")
 _SIZE = re.compile(r"([\d.]+)x([\d.]+)")
@@ -92,7 +92,7 @@ def _files(folder, path, source, *settings):
         else:
             raise ArtError(f'"{word}" is neither a size nor name=value')
     only, classes = parameters.pop("only", None), parameters.pop("class", None)
-    made = _evaluate(folder, source, size, parameters, PurePosixPath(path).suffix)
+    made = _evaluate(folder, source, size, parameters)
     for name, item in made.items() if isinstance(made, dict) else [("", made)]:
         file = PurePosixPath(path, name)
         if file.suffix in (".png", ".jpg") and not isinstance(item, (Copy, Link)):
@@ -102,14 +102,12 @@ def _files(folder, path, source, *settings):
             yield str(file), item if isinstance(item, Recipe) else Task(imaging.verbatim, item, suffix=file.suffix)
 
 
-def _evaluate(folder, source, size, parameters, suffix):
+def _evaluate(folder, source, size, parameters):
     """What a source stands for: markup, text, a recipe, or a dictionary of those by file name."""
     if source.startswith("/"):
         return Link(source)
     if source.endswith(".svg"):
         return svg.expand(folder / source, *size, **parameters)
-    if source.endswith(".sox"):
-        return _sound(folder / source, suffix)
     if ".py:" in source:
         file, function = source.split(".py:")
         module = ".".join((folder / file).resolve().relative_to(ART).parts)
@@ -120,13 +118,6 @@ def _evaluate(folder, source, size, parameters, suffix):
     if template is None:
         raise ArtError(f'there is no template "{source}"')
     return template(*size, **parameters)
-
-
-def _sound(file, suffix):
-    lines = [line.strip() for line in file.read_text().splitlines()]
-    lines = [line for line in lines if line and not line.startswith("#")]
-    finish = " ".join(line.removeprefix("mix:") for line in lines if line.startswith("mix:"))
-    return Sound([line for line in lines if not line.startswith("mix:")], finish, suffix)
 
 
 def _resolutions(file, recipe, only):

@@ -3,7 +3,6 @@
 import functools
 import hashlib
 import inspect
-import shlex
 import subprocess
 import tempfile
 from pathlib import Path
@@ -87,25 +86,6 @@ class Task(Recipe):
             result.save(target, "PNG", compress_level=1)
         else:
             target.write_bytes(result.encode() if isinstance(result, str) else result)
-
-
-class Sound(Recipe):
-    """Layers, each a chain of sox effects that starts from nothing, mixed and then run through `finish`."""
-
-    def __init__(self, layers, finish="", suffix=".wav"):
-        super().__init__(suffix, layers, finish)
-        self.layers, self.finish = layers, finish
-
-    def make(self, target):
-        with tempfile.TemporaryDirectory() as folder:
-            inputs = []
-            for number, layer in enumerate(self.layers):
-                file = f"{folder}/{number}.wav"
-                run("sox", "-R", "-r", 44100, "-c", 1, "-n", "-b", 32, file, *shlex.split(layer))
-                inputs += ["-v", 1, file]
-            mix = ["-m"] if len(self.layers) > 1 else []
-            depth = ["-b", 16] if target.suffix == ".wav" else []
-            run("sox", "-R", *mix, *inputs, *depth, target, *shlex.split(self.finish))
 
 
 def run(*command):

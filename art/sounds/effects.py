@@ -1,8 +1,12 @@
 """The game's sounds, each modelled on the thing that makes it: paper on cloth, wood, strings, coins and glass."""
 
+from pathlib import Path
 from random import Random
 
-from synth import burst, levelled, mix, ring, save
+from artbuild.recipes import Task
+
+from . import synth
+from .synth import burst, encoded, levelled, mix, ring
 
 # Partials as (frequency ratio, level).
 WOOD = [(1, 1), (2.3, 0.5), (3.9, 0.25)]
@@ -118,21 +122,26 @@ def crystal_finish(_):
 
 
 SOUNDS = {
-    "sounds/button.mp3": (button, LEVEL - 3),
-    "sounds/place_card.mp3": (place_card, LEVEL),
-    "sounds/shuffle.mp3": (shuffle, LEVEL - 2),
-    "sounds/win.mp3": (win, LEVEL + 3),
-    "sounds/lose.mp3": (lose, LEVEL + 2),
-    "sounds/rewards/coin_start.wav": (coin_start, LEVEL - 2),
-    "sounds/rewards/coin_tick.wav": (coin_tick, TICK_LEVEL),
-    "sounds/rewards/coin_finish.wav": (coin_finish, LEVEL),
-    "sounds/rewards/crystal_start.wav": (crystal_start, LEVEL - 2),
-    "sounds/rewards/crystal_tick.wav": (crystal_tick, TICK_LEVEL),
-    "sounds/rewards/crystal_finish.wav": (crystal_finish, LEVEL),
+    "button.mp3": (button, LEVEL - 3),
+    "place_card.mp3": (place_card, LEVEL - 2),
+    "shuffle.mp3": (shuffle, LEVEL - 2),
+    "win.mp3": (win, LEVEL + 3),
+    "lose.mp3": (lose, LEVEL + 2),
+    "rewards/coin_start.wav": (coin_start, LEVEL - 2),
+    "rewards/coin_tick.wav": (coin_tick, TICK_LEVEL),
+    "rewards/coin_finish.wav": (coin_finish, LEVEL),
+    "rewards/crystal_start.wav": (crystal_start, LEVEL - 2),
+    "rewards/crystal_tick.wav": (crystal_tick, TICK_LEVEL),
+    "rewards/crystal_finish.wav": (crystal_finish, LEVEL),
 }
 
 
-def write(name, path):
-    """Makes the sound `name` of SOUNDS. The name seeds its noise, so every build gives the same file."""
+def render(name, _synthesiser):
+    """The file `name` of SOUNDS. The name seeds its noise, so every build gives the same bytes."""
     recipe, level = SOUNDS[name]
-    save(levelled(recipe(Random(name)), level), path)
+    return encoded(levelled(recipe(Random(name)), level), Path(name).suffix)
+
+
+def all_sounds():
+    # The synthesiser's file is an argument only so that a change to it makes the sounds again.
+    return {name: Task(render, name, Path(synth.__file__), suffix=Path(name).suffix) for name in SOUNDS}

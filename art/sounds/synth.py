@@ -3,6 +3,7 @@
 import math
 import struct
 import subprocess
+import tempfile
 
 RATE = 44100
 PEAK_LIMIT = 0.7
@@ -74,9 +75,12 @@ def levelled(signal, decibels):
     return [gain * x for x in signal]
 
 
-def save(signal, path):
-    """Writes a mono file in the format that the name's extension asks for."""
+def encoded(signal, suffix):
+    """The bytes of a mono ".wav" or ".mp3" file."""
     raw = ["-t", "raw", "-r", str(RATE), "-c", "1", "-e", "signed", "-b", "16", "-L", "-"]
-    quality = ["-C", "128"] if path.suffix == ".mp3" else []
+    quality = ["-C", "128"] if suffix == ".mp3" else []
     data = struct.pack(f"<{len(signal)}h", *(round(x * 32767) for x in signal))
-    subprocess.run(["sox", "-R", *raw, *quality, str(path)], input=data, check=True)
+    # Through a pipe, sox could not go back to write the length into the header.
+    with tempfile.NamedTemporaryFile(suffix=suffix) as file:
+        subprocess.run(["sox", "-R", *raw, *quality, file.name], input=data, check=True)
+        return file.read()
