@@ -1,0 +1,40 @@
+#pragma once
+/// What features tell each other for the length of one run: the server in use, its switches, and a few counters.
+
+#include <string>
+#include <vector>
+
+namespace brambek {
+
+struct Session {
+    /// Each is a scheme and host without a trailing slash.
+    std::vector<std::string> baseDomains;
+    /// Counted from 1, as it is stored and reported.
+    int baseDomainIndex = 1;
+    static constexpr int baseDomainIndexRu = 3;
+
+    /// The address to which a request must go now.
+    const std::string& baseDomain() const { return baseDomains[static_cast<std::size_t>(baseDomainIndex - 1)]; }
+
+    bool userInited = false;
+    bool isUserIniting = false;
+    bool forceRuProxy = false;  ///< The server wants players in Russia on the regional address.
+    bool ruIP = false;          ///< The device's address is in Russia.
+
+    bool gameLastVersion = true;  ///< False: too old for online play.
+    bool serverIsOnline = true;   ///< False during maintenance.
+    bool altPayment = false;      ///< The web payment may be offered.
+    bool enableGPGS = false;      ///< The game-services sign-in may start.
+    int noAdsPeriod = 0;          ///< Games to play before the first interstitial.
+    int rateGameMinLimit = 4;
+    int rateGamePeriod = 2;
+
+    bool useFilterForOnline = false;
+    int singleGamesPlayed = 0;
+    bool showRateWindowAfterWinInSinglePlayerGame = false;
+    bool skipNextAd = false;
+    /// An advertisement or a payment may send the game to the background; such a suspend never ends it.
+    bool suspendedByAdView = false;
+};
+
+}  // namespace brambek
