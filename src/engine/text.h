@@ -19,11 +19,18 @@ public:
         Color highlight = Color::grey(1, 0.25f);
     };
 
+    /// A copy beneath the text, in one colour and without its effect.
+    struct Shadow {
+        Vec2 offset{1, 2};
+        Color color = Color::grey(0, 0.6f);
+    };
+
     Text(Stage& stage, std::string_view text, TextStyle style);
 
     /// The translation key that the text came from, by which scripted runs find it.
     std::string key;
     std::optional<Emboss> emboss;
+    std::optional<Shadow> shadow;
 
     const std::string& text() const { return text_; }
     void setText(std::string_view text);
