@@ -18,7 +18,9 @@ PLAIN_SYMBOLS = {"flower": 46, "wreath": 270, "flourish": 240}
 
 
 def at(x, y, markup, scale=1, turn=0):
-    return f'<g transform="translate({x:g} {y:g}) rotate({turn:g}) scale({scale:g})">{markup}</g>'
+    """`scale` is a number or an (across, down) pair."""
+    factors = f"{scale[0]:g} {scale[1]:g}" if isinstance(scale, tuple) else f"{scale:g}"
+    return f'<g transform="translate({x:g} {y:g}) rotate({turn:g}) scale({factors})">{markup}</g>'
 
 
 def use(symbol, x=0, y=0, scale=1, turn=0, tint=None):
