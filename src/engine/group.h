@@ -66,6 +66,7 @@ protected:
 
 private:
     friend class Node;
+    friend class Stage;
     std::unique_ptr<Node> release(Node& child);
 
     std::vector<std::unique_ptr<Node>> children_;

@@ -62,6 +62,8 @@ private:
     ScrollOptions options_;
     Group& content_;
     enum class Motion { resting, dragged, coasting } motion_ = Motion::resting;
+    /// Until then, a drag may still turn out to be meant for the view around this one.
+    bool directionKnown_ = false;
     Vec2 finger_;
     Vec2 positionLastFrame_;
     Vec2 velocity_;

@@ -49,7 +49,7 @@ public:
     Group& root() const { return *root_; }
 
     /// Milliseconds of logical time, which moves by `frameMs` with each frame and stands still while suspended.
-    double now() const { return static_cast<double>(frames_) * frameMs; }
+    double now() const { return now_; }
     /// One logical frame: network replies, timers, transitions, frame listeners.
     void frame();
     /// The pointer's place is in content units here.
@@ -94,6 +94,7 @@ private:
     Vec2 size_;
     bool doubled_;
     std::uint64_t frames_ = 0;
+    double now_ = 0;
     bool suspended_ = false;
     std::unique_ptr<Group> root_;
     /// Removed nodes, kept until no callback can still be running in them.

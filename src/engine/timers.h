@@ -19,11 +19,14 @@ enum class TimerId : std::uint64_t {};
 /// As a number of repetitions.
 inline constexpr int endless = -1;
 
+/// A frame is no whole number of milliseconds, so times this close count as equal.
+inline constexpr double timeTolerance = 1e-6;
+
 /// A timer never fires inside the call that made it, nor after its owner has ended. Due timers fire by due time,
 /// then in the order of their making. Times are milliseconds.
 class Timers {
 public:
-    explicit Timers(Errors& errors);
+    Timers(Errors& errors, const double& now);
     ~Timers();
 
     TimerId after(const Owner& owner, double delay, Callback callback, std::string_view tag = {});
@@ -39,17 +42,16 @@ public:
     bool isRunning(TimerId id) const;
     std::size_t count() const;
 
-    /// Fires what is due up to the time `now`.
-    void advanceTo(double now);
+    void fireDue();
 
 private:
     struct Timer;
-    Timer* nextDue(TimerId newest) const;
+    Timer* nextDue() const;
 
     Errors& errors_;
+    const double& now_;
     std::vector<std::unique_ptr<Timer>> timers_;
     std::uint64_t made_ = 0;
-    double now_ = 0;
 };
 
 }  // namespace brambek

@@ -65,7 +65,7 @@ struct Tween {
 /// die with its node. Cancelling leaves the values where they are.
 class Transitions {
 public:
-    explicit Transitions(Errors& errors);
+    Transitions(Errors& errors, const double& now);
     ~Transitions();
 
     TransitionId start(Node& node, Tween tween);
@@ -78,8 +78,8 @@ public:
     bool isRunning(TransitionId id) const;
     std::size_t count() const;
 
-    /// Moves everything on to the time `now`.
-    void advanceTo(double now);
+    /// Moves everything on to the present time.
+    void advance();
 
 private:
     struct Transition;
@@ -88,9 +88,9 @@ private:
     void cancelIf(Predicate matches);
 
     Errors& errors_;
+    const double& now_;
     std::vector<std::unique_ptr<Transition>> transitions_;
     std::uint64_t made_ = 0;
-    double now_ = 0;
 };
 
 }  // namespace brambek
