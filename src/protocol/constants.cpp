@@ -14,6 +14,12 @@ std::string tableChannel(std::string_view id) {
     return fmt::format("gl{}{}", appID, id);
 }
 
+std::optional<TableID> tableOfChannel(std::string_view channel) {
+    const std::string prefix = tableChannel("");
+    if (!channel.starts_with(prefix) || !isTableID(channel.substr(prefix.size()))) return std::nullopt;
+    return TableID(channel.substr(prefix.size()));
+}
+
 bool isTableID(std::string_view text) {
     constexpr std::size_t maxDigits = 32;
     const bool digitsOnly = std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });

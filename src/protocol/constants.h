@@ -2,6 +2,7 @@
 /// What the game and its servers must agree on, and the names of the relay channels that follow from it.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,7 @@ inline constexpr std::string_view visualsFolder = "/static/brambek/";
 /// Where waiting tables are announced; tables with a PIN have a channel of their own.
 std::string lobbyChannel(bool isPrivate);
 std::string tableChannel(std::string_view id);
+std::optional<TableID> tableOfChannel(std::string_view channel);
 
 /// Whether `text` can be the id of a table, and so part of a channel's name. An error page cannot, nor can "0".
 bool isTableID(std::string_view text);

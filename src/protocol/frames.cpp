@@ -21,6 +21,11 @@ std::string frameOf(std::string_view json) {
     return fmt::format("{}{}{}", frameStart, text, frameEnd);
 }
 
+std::string withoutLineBreaks(std::string bytes) {
+    std::erase_if(bytes, [](char c) { return c == '\n' || c == '\r'; });
+    return bytes;
+}
+
 void FrameCutter::append(std::string_view bytes) {
     buffer_.erase(0, position_);
     position_ = 0;

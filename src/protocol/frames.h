@@ -21,6 +21,9 @@ std::string subscribeText(std::string_view channel);
 /// A marker inside the JSON, say in a nickname, is escaped: it decodes to the same text but cannot cut the frame.
 std::string frameOf(std::string_view json);
 
+/// A game drops every line break that it receives, also inside a marker.
+std::string withoutLineBreaks(std::string bytes);
+
 /// Finds the frames in a stream that arrives in pieces of any size. Whatever lies between frames is dropped.
 class FrameCutter {
 public:

@@ -1,0 +1,34 @@
+#pragma once
+/// What the stand-in serves. A feature is a file of this folder, whose function makes its tables and its routes.
+
+namespace brambek::standin {
+
+class Core;
+
+void addIdentification(Core& core);
+void addDiagnostics(Core& core);
+void addBalances(Core& core);
+void addProfile(Core& core);
+void addAvatars(Core& core);
+void addCatalogue(Core& core);
+void addStaticFiles(Core& core);
+void addMerchantPage(Core& core);
+void addLobby(Core& core);
+void addLeaderboards(Core& core);
+
+// clang-format off
+inline constexpr void (*features[])(Core&) = {
+    addIdentification,
+    addDiagnostics,
+    addBalances,
+    addProfile,
+    addAvatars,
+    addCatalogue,
+    addStaticFiles,
+    addMerchantPage,
+    addLobby,
+    addLeaderboards,
+};
+// clang-format on
+
+}  // namespace brambek::standin
