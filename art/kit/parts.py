@@ -10,6 +10,7 @@ from xml.sax.saxutils import escape
 from artbuild import ArtError
 from artbuild.svg import colour
 
+OUTLINE = "#1c0c03"
 GLYPH_TABLE = Path("/usr/share/fonts-materialdesignicons-webfont/css/materialdesignicons.css")
 #: Kit symbols that have colours of their own, and how wide each is.
 COLOURED_SYMBOLS = {"coin": 100, "coin-flat": 66, "crystal": 100, "star": 108, "chest": 200, "gem": 26, "tick": 50,
@@ -115,6 +116,13 @@ def drop_shadow(outline, reach=7):
 def sunken(outline, reach=10):
     """The shadow that a rim throws on the face inside `outline`."""
     return clip(outline, at(reach * .12, reach * .3, blurred_edge(outline, reach, .85)))
+
+
+def metal_edge(outline, width, metal="brass"):
+    """A rounded metal wire along `outline`, lit from the top left without a filter."""
+    return (line(outline, OUTLINE, width + 1.6) + line(outline, metal, width)
+            + at(width * .2, width * .26, line(outline, "#3a1c06", width * .36, .45))
+            + at(-width * .14, -width * .2, line(outline, "#fff3c8", width * .28, .7)))
 
 
 def lacquer(outline, tint, pattern=.13):

@@ -5,10 +5,9 @@ Every name here can also be called from a {{ }} in a source file.
 
 from artbuild import ART
 from artbuild.svg import colour, cutout, embed, expand, picture
-from kit.parts import (around, at, blurred_edge, box, clip, disc, drop_shadow, emblem, fade, fill,  # noqa: F401
-                       flipped, fx, glyph_shape, halo, lacquer, lettering, line, mirrored, paint, room, sunken, use)
-
-OUTLINE = "#1c0c03"
+from kit.parts import (OUTLINE, around, at, blurred_edge, box, clip, disc, drop_shadow, emblem, fade,  # noqa: F401
+                       fill, flipped, fx, glyph_shape, halo, lacquer, lettering, line, metal_edge, mirrored, paint,
+                       room, sunken, use)
 
 
 def include(source, x, y, w, h, tint=None, classes=None, **parameters):
@@ -101,13 +100,6 @@ def _timber(w, h, outline):
     return clip(outline, embed(board, 0, 0, 840 * scale, 420 * scale))
 
 
-def _metal_edge(outline, width, metal="brass"):
-    """A rounded metal wire along `outline`, lit from the top left without a filter."""
-    return (line(outline, OUTLINE, width + 1.6) + line(outline, metal, width)
-            + at(width * .2, width * .26, line(outline, "#3a1c06", width * .36, .45))
-            + at(-width * .14, -width * .2, line(outline, "#fff3c8", width * .28, .7)))
-
-
 def panel(w, h, tint="panel", crest=1, corners=1, jewel="#c4181e", margin=None, paper=0):
     """A window: a walnut frame with gilt corners round tooled leather, or round parchment if `paper` is set."""
     scale = max(.45, min(1, min(w, h) / 340))
@@ -126,7 +118,7 @@ def panel(w, h, tint="panel", crest=1, corners=1, jewel="#c4181e", margin=None, 
         body += _paper(w, h, face)
     else:
         body += fill(face, tint) + fill(face, "damask", .1) + fill(face, "leather", .7) + fill(face, "dome", .6)
-    body += sunken(face, 12 * scale) + _metal_edge(ring(bar - 1.5, 8), 4 * scale)
+    body += sunken(face, 12 * scale) + metal_edge(ring(bar - 1.5, 8), 4 * scale)
     body += line(ring(bar + 10 * scale, 3), "#6b4520" if paper else "#bf9d6e", 1, .3, "5 4")
     if corners:
         body += _panel_corners(w, h, margin + 2, round(scale * .92, 2), jewel)
@@ -150,14 +142,14 @@ def plate(w, h, tint="umber", radius=None, metal="brass", rim=None, opacity=1, m
         body += fill(face, "damask", .1)
     if lit:
         body += clip(face, halo(w / 2, h, w * .6, h * .9, .45))
-    return body + sunken(face, min(8, h * .16)) + _metal_edge(face, rim, "gold" if lit else metal)
+    return body + sunken(face, min(8, h * .16)) + metal_edge(face, rim, "gold" if lit else metal)
 
 
 def field(w, h, tint="#170e0a", radius=9, paper=0, metal="brass"):
     """A well for typing in: dark, or of parchment if `paper` is set."""
     face = box(3, 3, w - 6, h - 6, radius)
     surface = _paper(w, h, face) if paper else fill(face, tint) + fill(face, "dome", .4)
-    return surface + sunken(face, 6 if paper else 10) + _metal_edge(face, 2.4, metal)
+    return surface + sunken(face, 6 if paper else 10) + metal_edge(face, 2.4, metal)
 
 
 def row(w, h, tint="#123f3c", radius=10, lit=0, opacity=1):
@@ -165,7 +157,7 @@ def row(w, h, tint="#123f3c", radius=10, lit=0, opacity=1):
     face = box(3, 2, w - 6, h - 6, radius)
     body = drop_shadow(face, 3) + fill(face, tint) + fill(face, "damask", .08) + fill(face, "shade", .45)
     light = fill(box(0, 0, w, min(h / 2, 40)), "gloss", .16) + (halo(w / 2, h, w * .6, h, .4) if lit else "")
-    return fade(opacity, body + clip(face, light)) + _metal_edge(face, 2.6 if lit else 1.5, "gold" if lit else "brass")
+    return fade(opacity, body + clip(face, light)) + metal_edge(face, 2.6 if lit else 1.5, "gold" if lit else "brass")
 
 
 def tab(w, h, tint=None, active=1, glyph=None):
@@ -178,7 +170,7 @@ def tab(w, h, tint=None, active=1, glyph=None):
     body = fill(face, tint or ("amber" if active else "umber")) + fill(face, "damask", .13) + fill(face, "dome", .8)
     light = fill(box(0, top + 3, w, h * .4), "gloss", .5 if active else .15)
     body += clip(face, light + (halo(w / 2, h, w * .5, h * .7, .5) if active else fill(face, "shade", .6)))
-    body += sunken(face, 5) + _metal_edge(edge, 3.4 if active else 2.2, "gold" if active else "brass")
+    body += sunken(face, 5) + metal_edge(edge, 3.4 if active else 2.2, "gold" if active else "brass")
     return body + (at(w / 2, (h + top) / 2, emblem(glyph, h * .58)) if glyph else "")
 
 
@@ -191,14 +183,14 @@ def ribbon(w, h, tint="red", tails=1):
         end = f"M3 {h * .28:g}H{tail * 1.6:g}V{h * .9:g}H3L{tail * .5:g} {h * .59:g}Z"
         fold = f"M{tail:g} {foot:g}H{tail * 1.6:g}V{h * .9:g}Z"
         body = mirrored(drop_shadow(end, 3) + fill(end, tint) + fill(end, "#0c0302", .22) + fill(end, "shade", .5)
-                        + _metal_edge(end, max(1.2, h * .025), "gold") + fill(fold, "#1c0806"), w / 2)
+                        + metal_edge(end, max(1.2, h * .025), "gold") + fill(fold, "#1c0806"), w / 2)
     notch = 0 if tails else h * .26
     band = (f"M{start:g} {top:g}H{w - start:g}l{-notch:g} {(foot - top) / 2:g}L{w - start:g} {foot:g}H{start:g}"
             f"l{notch:g} {(top - foot) / 2:g}Z")
     body += drop_shadow(band, 4) + fill(band, tint) + fill(band, "damask", .12) + fill(band, "dome", .8)
     hems = f"M0 {top + h * .09:g}H{w:g}M0 {foot - h * .09:g}H{w:g}"
     body += clip(band, fill(box(0, top, w, h * .3), "gloss", .4) + line(hems, "#f6d483", 1, .55, "4 4"))
-    return body + _metal_edge(band, max(1.6, h * .04), "gold")
+    return body + metal_edge(band, max(1.6, h * .04), "gold")
 
 
 def _paper(w, h, outline):
