@@ -59,7 +59,8 @@ Button& Dialog::addCloseButton(Vec2 at, Callback action) {
 }
 
 Button& Dialog::addCloseButton(const ButtonSpec& spec, Callback action) {
-    Button& button = addButton(spec, action ? std::move(action) : [this] { close(); });
+    Button& button = addButton(
+        spec, action ? std::move(action) : [this] { close(); });
     onBack(ownedBy(button, [&button] { button.press(); }));
     return button;
 }

@@ -111,9 +111,11 @@ void TextEntry::placeCaret() {
     if (!hasFocus()) return;
     caret_.every(blinkTime, [this] { caret_.isVisible = !caret_.isVisible; });
 
-    const TextLayout& shown = mirror_.layout();
-    const float lineHeight = shown.size.y / static_cast<float>(std::max(shown.lines, 1));
-    caret_.moveTo({mirror_.x + shown.endOfText + caretWidth, mirror_.y + (shown.size.y - lineHeight) / 2});
+    // The caret stands where one more character would.
+    TextLayout probe;
+    game.stage.fonts.layOut(mirror_.text() + '|', mirror_.style(), probe);
+    const float lineHeight = probe.size.y / static_cast<float>(probe.lines);
+    caret_.moveTo({mirror_.x + probe.glyphs.back().at.x + caretWidth, mirror_.y + (mirror_.size().y - lineHeight) / 2});
 }
 
 }  // namespace brambek
