@@ -18,6 +18,7 @@ inline constexpr std::string_view gameVersionOnline = "6.7";
 inline constexpr int newsFormat = 1;
 
 inline constexpr int defaultRelayPort = 1337;
+inline constexpr int highestPort = 65'535;
 /// The development value of the digit in every envelope's digest.
 inline constexpr int defaultRelayDigit = 7;
 

@@ -43,6 +43,8 @@ public:
     Request listen(const Owner& owner, Handler handler) const;
     /// Like `listen`, but outlasts the cancelling of an action that changes the account. It runs ahead of listeners.
     Request effect(const Owner& owner, Handler handler) const;
+    /// Listens for `Reply::succeeded`.
+    Request onSuccess(const Owner& owner, Callback callback) const;
     /// Calls `handler` when a cancel aborts the request, for a service that must free what it holds for it.
     Request onAbort(const Owner& owner, Callback handler) const;
 
@@ -80,7 +82,7 @@ public:
     std::string url(std::string_view path) const;
     static HttpHeaders formHeaders(std::string_view userAgent);
 
-    /// Cancels every registered request, newest first. Each scene does this when it hides.
+    /// Cancels every registered request, newest first. It runs by itself whenever a scene is about to hide.
     void networkRequestsCancelAll();
 
     /// The bodies of the registered requests under way, oldest first. Here and in the history a password is masked.

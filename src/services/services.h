@@ -5,12 +5,23 @@
 
 namespace brambek {
 
+class Downloads;
 class GatewayClient;
+class Online;
+class Tidecast;
 class UserInitialisation;
+class Visuals;
+class WebPayment;
 
 struct Services : Shell {
     GatewayClient& gateway;
     UserInitialisation& userInit;
+    Downloads& downloads;
+    Visuals& visuals;
+    WebPayment& webPayment;
+    Tidecast& tidecast;
+    Online& online;        ///< A table's channel.
+    Online& onlineSecond;  ///< The lobby's channel.
 };
 
 }  // namespace brambek

@@ -1,10 +1,24 @@
 #pragma once
 /// What features tell each other for the length of one run: the server in use, its switches, and a few counters.
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace brambek {
+
+/// The offer for new players.
+struct StarterPack {
+    /// Seconds from `startTime`; nothing while there is no offer.
+    std::optional<std::int64_t> timeLeft{};
+    std::int64_t startTime = 0;  ///< When the offer arrived, in seconds since 1970.
+    std::int64_t coins = 0;
+    std::int64_t crystals = 0;
+    int premium = 0;  ///< Days.
+    std::string purchaseName{};
+    std::optional<std::int64_t> purchaseID{};
+};
 
 struct Session {
     /// Each is a scheme and host without a trailing slash.
@@ -20,6 +34,14 @@ struct Session {
     bool isUserIniting = false;
     bool forceRuProxy = false;  ///< The server wants players in Russia on the regional address.
     bool ruIP = false;          ///< The device's address is in Russia.
+    bool russianUser = false;   ///< So are its language and country.
+    /// A reconnection through a relay proxy has worked, so both connections go that way from now on.
+    bool useNodeProxyGlobal = false;
+
+    int playerNotifications = 0;
+    int levelRewards = 0;  ///< Not claimed yet.
+    StarterPack starterPack;
+    std::string adCampaign;
 
     bool gameLastVersion = true;  ///< False: too old for online play.
     bool serverIsOnline = true;   ///< False during maintenance.

@@ -9,7 +9,7 @@ namespace {
 namespace actions = protocol::actions;
 
 /// The designs that ship with the game, and those that only the server has.
-constexpr const char* catalogueFiles[] = {"dictionary/designs.json", "standin/designs.json"};
+constexpr const char* catalogueFiles[] = {"content/dictionary/designs.json", "content/standin/designs.json"};
 
 Response getCardData(Core& core, const Call& call) {
     const Json design = core.designs.find(call.number("id").value_or(0));

@@ -1,0 +1,48 @@
+#pragma once
+/// Files from the server, kept on the device: the one cached download, and the avatars that use it.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "base/random.h"
+#include "platform/files.h"
+#include "services/gateway.h"
+
+namespace brambek {
+
+struct Services;
+
+/// A name from the server reduced to letters, digits, "-" and "_", so that it can be part of a path. May be empty.
+std::string safeFileName(std::string_view name);
+
+struct Download {
+    std::string url;
+    std::string file;
+    Folder folder = Folder::documents;
+    protocol::Traits traits = protocol::ordinary;
+};
+
+class Downloads : public Owner {
+public:
+    using Listener = std::function<void(bool present)>;
+
+    explicit Downloads(Services& services);
+
+    /// Calls `listener` at once when the file is there, and downloads it otherwise.
+    Request fetch(const Download& download, const Owner& owner, Listener listener);
+    /// Downloads in any case. The file appears whole, on status 200, or is left as it was.
+    Request replace(const Download& download, const Owner& owner, Listener listener);
+
+    /// Gives the name of the user's avatar in the caches folder, at once when it is there; nothing when there is none.
+    void getImagePath(const Owner& owner, protocol::UserID userID,
+                      std::function<void(const std::optional<std::string>& file)> listener, bool clearCache = false);
+    void forgetAvatar(protocol::UserID userID);
+
+private:
+    Services& services_;
+    Random random_;
+};
+
+}  // namespace brambek

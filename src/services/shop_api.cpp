@@ -1,0 +1,132 @@
+#include "services/shop_api.h"
+
+#include "protocol/actions/shop.h"
+#include "services/reply_reading.h"
+#include "services/server_api.h"
+#include "services/services.h"
+#include "services/visuals.h"
+#include "shell/config.h"
+#include "shell/player.h"
+#include "shell/session.h"
+
+namespace brambek {
+namespace {
+
+namespace actions = protocol::actions;
+
+/// The appearance shop has a version of its own.
+constexpr int appearanceShopVersion = 2;
+
+std::optional<std::vector<ShopPack>> readPacks(const Json& json) {
+    return readList(json, [](const Json& pack) -> std::optional<ShopPack> {
+        const auto amount = readAmount(pack["c"]);
+        if (!amount || textOrEmpty(pack["p"]).empty()) return std::nullopt;
+        return ShopPack{*amount, isOne(pack["d"]), textOrEmpty(pack["p"])};
+    });
+}
+
+Bundle readBundle(const Json& item) {
+    return {
+        .app = textOrEmpty(item["app"]),
+        .title = textOrEmpty(item["ti"]),
+        .premiumDays = item["pre_d"].asInt().value_or(0),
+        .coins = amountOrZero(item["co"]),
+        .code = textOrEmpty(item["code"]),
+        .androidLink = textOrEmpty(item["al"]),
+        .iosLink = textOrEmpty(item["il"]),
+    };
+}
+
+std::optional<AppearanceItem> readAppearanceItem(const Json& item) {
+    const auto id = readID(item["id"]);
+    if (!id) return std::nullopt;
+    return AppearanceItem{
+        .id = *id,
+        .coins = amountOrZero(item["p"]),
+        .crystals = amountOrZero(item["c"]),
+        .purchaseName = textOrEmpty(item["pur"]),
+        .premiumOnly = isOne(item["pre"]),
+        .isNew = item.has("n"),
+        .visuals = readList(item["itms"], readID).value_or(std::vector<int>()),
+        .bundle = item.has("app") ? std::optional(readBundle(item)) : std::nullopt,
+    };
+}
+
+std::optional<AppearanceShop> readAppearanceShop(const Json& json) {
+    auto items = readList(json["it"], readAppearanceItem);
+    if (!json.has("t") || !items) return std::nullopt;
+    const auto single = json["t"].asInt(1, 3);
+    return AppearanceShop{single ? static_cast<AppearanceCategory>(*single) : AppearanceCategory::sets,
+                          std::move(*items)};
+}
+
+std::optional<std::vector<StorePrice>> readStorePrices(const Json& json) {
+    return readList(json, [](const Json& row) -> std::optional<StorePrice> {
+        const auto name = row["n"].asText();
+        const auto roubles = row["p"].asNumber();
+        return name && roubles ? std::optional(StorePrice{*name, *roubles}) : std::nullopt;
+    });
+}
+
+}  // namespace
+
+Request getShopData(Services& services, const Owner& owner, ShopPacksListener listener) {
+    return services.gateway.call(actions::getShopData).listen(owner, whenDecoded(readPacks, std::move(listener)));
+}
+
+Request getShopDataCrystals(Services& services, const Owner& owner, ShopPacksListener listener) {
+    return services.gateway.call(actions::getShopDataCrystals)
+        .listen(owner, whenDecoded(readPacks, std::move(listener)));
+}
+
+Request getAppearanceShopData(Services& services, AppearanceCategory category, const Owner& owner,
+                              std::function<void(const std::optional<AppearanceShop>&)> listener) {
+    const protocol::Values values{{"type", static_cast<int>(category)},
+                                  {"system", services.config.isAndroid() ? "android" : "ios"},
+                                  {"ver", appearanceShopVersion}};
+    return services.gateway.call(actions::getAppearanceShopData, values)
+        .listen(owner, [listener = std::move(listener)](const Reply& reply) {
+            if (const Json json = reply.json(); json.isObject()) listener(readAppearanceShop(json));
+        });
+}
+
+Request purchaseFromAppearanceShop(Services& services, int itemID, const Owner& owner,
+                                   std::function<void(bool bought)> listener) {
+    if (itemID == 0) return {};
+    return services.gateway.call(actions::purchaseFromAppearanceShop, {{"id", itemID}})
+        .listen(owner, [listener = std::move(listener)](const Reply& reply) {
+            if (reply.number() && listener) listener(reply.body == "1");
+        });
+}
+
+Request purchaseVisual(Services& services) {
+    return services.gateway.call(actions::purchaseVisual).effect(services.gateway, [&services](const Reply& reply) {
+        if (reply.succeeded()) services.visuals.getUserCards();
+    });
+}
+
+Request purchaseStarterPack(Services& services) {
+    const auto offer = services.session.starterPack.purchaseID;
+    if (!offer) return {};
+    return services.gateway.call(actions::purchaseStarterPack, {{"id", *offer}})
+        .effect(services.gateway, [&services](const Reply& reply) {
+            if (!reply.succeeded()) return;
+            getBalance(services);
+            updateUserStatus(services);
+            services.visuals.getUserCards();
+        });
+}
+
+Request premiumBought2(Services& services) {
+    const int premiumType = services.player.premiumType;
+    return premiumType == 0 ? Request() : services.gateway.call(actions::premiumBought2, {{"id", premiumType}});
+}
+
+Request getPurchasesDict(Services& services, std::string_view app, const Owner& owner,
+                         std::function<void(const std::vector<StorePrice>&)> listener) {
+    if (app.empty()) return {};
+    return services.gateway.call(actions::getPurchasesDict, {{"game", app}})
+        .listen(owner, whenDecoded(readStorePrices, std::move(listener)));
+}
+
+}  // namespace brambek

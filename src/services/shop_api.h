@@ -1,0 +1,78 @@
+#pragma once
+/// The requests behind the shops, and the server's record of what was bought in the app store.
+/// A listener is called only with a reply that could be read.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "services/gateway.h"
+
+namespace brambek {
+
+struct Services;
+
+/// A pack of coins or of crystals.
+struct ShopPack {
+    std::int64_t amount = 0;
+    bool discounted = false;
+    std::string purchaseName;
+};
+using ShopPacksListener = std::function<void(const std::vector<ShopPack>&)>;
+Request getShopData(Services& services, const Owner& owner, ShopPacksListener listener);
+Request getShopDataCrystals(Services& services, const Owner& owner, ShopPacksListener listener);
+
+/// The numbers are sent.
+enum class AppearanceCategory { decks = 1, covers, tables, sets };
+
+/// Rewards that come with a promo code for a game, this one or another.
+struct Bundle {
+    std::string app;
+    std::string title;
+    int premiumDays = 0;
+    std::int64_t coins = 0;
+    std::string code;
+    std::string androidLink;
+    std::string iosLink;
+};
+
+struct AppearanceItem {
+    int id = 0;  ///< For a single visual, that visual's.
+    /// The prices; 0 where it is not sold for that.
+    std::int64_t coins = 0;
+    std::int64_t crystals = 0;
+    /// The store product, when it is sold for money.
+    std::string purchaseName;
+    bool premiumOnly = false;
+    bool isNew = false;
+    /// What a set or a bundle holds.
+    std::vector<int> visuals;
+    std::optional<Bundle> bundle;
+};
+
+struct AppearanceShop {
+    AppearanceCategory category = AppearanceCategory::covers;
+    std::vector<AppearanceItem> items;
+};
+/// The listener gets nothing for an object that lacks the category or the items.
+Request getAppearanceShopData(Services& services, AppearanceCategory category, const Owner& owner,
+                              std::function<void(const std::optional<AppearanceShop>&)> listener);
+
+/// Buys with coins or crystals.
+Request purchaseFromAppearanceShop(Services& services, int itemID, const Owner& owner,
+                                   std::function<void(bool bought)> listener);
+
+// These record a purchase, and then fetch what it has changed.
+Request purchaseVisual(Services& services);
+Request purchaseStarterPack(Services& services);
+Request premiumBought2(Services& services);
+
+struct StorePrice {
+    std::string productName;  ///< With the application's prefix.
+    double roubles = 0;
+};
+Request getPurchasesDict(Services& services, std::string_view app, const Owner& owner,
+                         std::function<void(const std::vector<StorePrice>&)> listener);
+
+}  // namespace brambek
