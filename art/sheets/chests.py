@@ -54,15 +54,15 @@ def _lid_inside():
                 _boards(lining, "#a01c1e") + use("flourish", 0, -52, 0.55, tint="#d8923c") + "</g>")
 
 
-def _hoard():
-    heap = blank(200, 70)
-    place(heap, draw_centred(200, 70, shape("M-82 35Q-50 2 0-4Q50 2 82 35Z", "#a96a18")), 100, 35)
-    coin, scatter = draw_centred(104, 108, use("coin")), random.Random(3)
+def _hoard(crystals):
+    mound = shape("M-82 35Q-50 2 0-4Q50 2 82 35Z", "#3a1478" if crystals else "#a96a18")
+    heap, scatter = draw_centred(200, 70, mound), random.Random(3)
+    piece = draw_centred(104, 108, use("crystal" if crystals else "coin"))
     for row, count in enumerate((2, 4, 5, 6)):
         for i in range(count):
             x = 100 + (i - (count - 1) / 2) * 26 + scatter.uniform(-4, 4)
-            place(heap, coin, x, 32 + row * 11 + scatter.uniform(-3, 3), (0.32, scatter.uniform(0.2, 0.3)),
-                  scatter.uniform(-28, 28))
+            y, squash = 32 + row * 11 + scatter.uniform(-3, 3), scatter.uniform(0.2, 0.3)
+            place(heap, piece, x, y, 0.37 if crystals else (0.32, squash), scatter.uniform(-28, 28))
     place(heap, draw_centred(110, 110, use("crystal")), 146, 44, 0.38, 22)
     return place(heap, draw_centred(30, 30, use("gem", tint="#19b866")), 70, 52, 0.7)
 
@@ -75,14 +75,14 @@ def sparkle():
     return draw_centred(64, 64, use("sparkle", scale=2))
 
 
-def chest(angle, lacquer=None, glow=0.0):
+def chest(angle, lacquer=None, glow=0.0, crystals=False):
     """The chest with its lid raised by `angle` degrees; of walnut, unless it is given a `lacquer`."""
     picture, (x, y) = blank(*CANVAS), ORIGIN
     lift, tilt = LID_DEPTH * math.sin(math.radians(angle)), math.cos(math.radians(angle))
     if lift >= 1:
         place(picture, _lid_inside(), x, y - lift / 2 - 1, (1, lift / LID_DEPTH))
         place(picture, lamp_glow(), x, y - lift * 0.25, (1.15, 0.25 + lift / 150), opacity=glow)
-        place(picture, _hoard(), x, y - 35 + max(0, 46 - lift) * 0.95)
+        place(picture, _hoard(crystals), x, y - 35 + max(0, 46 - lift) * 0.95)
     dome = max(tilt, 0.14)
     place(picture, _lid_outside(lacquer), x, y - lift - 1.5 - LID_HEIGHT * dome / 2, (1, dome))
     return place(picture, _body(lacquer), x, y)
