@@ -1,6 +1,6 @@
 """What the shop sells besides designs: packs of coins and crystals, and the premium tiers."""
 
-from kit.parts import at, emblem, use
+from kit.parts import at, emblem, fx, use
 from kit.showcase import niche
 from kit.treasure import TIERS, card_back, coin, crown, crystal, fan, glint, hoard, laurel, stack, sunburst
 

@@ -4,7 +4,7 @@ from PIL import Image, ImageChops, ImageFilter
 
 from artbuild.recipes import Task
 from artbuild.svg import picture
-from kit.parts import at, box, disc, fade, fill, fx, halo, line, use
+from kit.parts import at, box, disc, fill, fx, halo, line, use
 from kit.showcase import arch, niche
 from kit.treasure import (card_back, card_face, card_table, chest, coin, crown, crystal, fan, glint, ground, heap, hoard,
                           laurel, sack, stack, sunburst)
@@ -40,11 +40,9 @@ HEADING, PRIZE, CAPTION = 130, 250, 372
 
 
 def level_card(w, h, kind):
-    window = box(w / 2 - 108, PRIZE - 62, 216, 124, 10) if kind == "background" else ""
+    window = box(w / 2 - 110, PRIZE - 94, 220, 188, 12) if kind == "background" else ""
     rule = line(f"M40 {HEADING}H{w - 40}", "#e8b552", 1.2, 0.5) + use("diamond", w / 2, HEADING, (0.14, 0.1), tint="#e8b552")
-    prize = {"premium": _premium_emblem(w / 2, PRIZE, 226), "lootbox": ground(w / 2, PRIZE + 80, 120),
-             "background": fade(0.5, use("flourish", w / 2, PRIZE - 78, 0.7, tint="#e8b552") +
-                                use("flourish", w / 2, PRIZE + 78, (0.7, -0.7), tint="#e8b552"))}.get(kind, "")
+    prize = {"premium": _premium_emblem(w / 2, PRIZE, 226), "lootbox": ground(w / 2, PRIZE + 80, 120)}.get(kind, "")
     return niche(w, h, VELVETS[kind], PRIZE, CAPTION, window=window) + rule + prize
 
 
