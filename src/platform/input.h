@@ -19,7 +19,6 @@ struct InputEvent {
         suspend,
         resume,
         lowMemory,
-        fileDropped,
         quit,
     };
 
@@ -30,7 +29,7 @@ struct InputEvent {
     /// Notches of the wheel; positive is to the right, and away from the user.
     float wheelX = 0;
     float wheelY = 0;
-    /// The UTF-8 text, or the dropped file's path.
+    /// UTF-8.
     std::string text{};
 };
 
