@@ -7,20 +7,27 @@
 #include <string_view>
 
 #include "base/geometry.h"
+#include "platform/bitmap.h"
 #include "platform/files.h"
 
 namespace brambek {
 
 class Problems;
 
-struct Texture {
+struct Texture : std::enable_shared_from_this<Texture> {
     /// As it was asked for.
     std::string path;
     Folder folder = Folder::resource;
-    /// The natural size in content units, which is half the pixels of an "@2x" file.
+    /// The natural size in content units, which is half the pixels where an "@2x" file stands in for the one asked for.
     Vec2 size;
     /// The file is missing or damaged, and a placeholder of a card's size is drawn instead.
     bool isPlaceholder = false;
+
+    PixelSize pixels;
+    /// The full path of the file that was found.
+    std::string file;
+    /// Outside the resource folder a file may be gone by the time it is drawn, so its content is kept.
+    std::string content;
 };
 
 class Pictures {
@@ -35,6 +42,9 @@ public:
     bool exists(std::string_view path, Folder folder = Folder::resource) const;
     /// The file has been replaced: the next `load` reads it anew.
     void forget(std::string_view path, Folder folder);
+
+    /// The texture's pixels, decoded anew. A file that turns out to be damaged is reported and gives the placeholder.
+    Bitmap decode(const Texture& texture) const;
 
     std::size_t count() const;
     std::size_t memoryUsed() const;

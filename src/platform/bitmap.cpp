@@ -96,9 +96,10 @@ std::string encode(const Bitmap& bitmap, Save save) {
     // SDL writes to memory only of a fixed size; no encoding comes near twice the raw pixels.
     constexpr std::size_t headerRoom = 4096;
     std::string file(bitmap.pixels.size() * sizeof(Pixel) * 2 + headerRoom, '\0');
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width,
-                                                             bitmap.height, 32, bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+    const Surface surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 32,
+                                           bitmap.width * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
     if (!surface || bitmap.pixels.empty()) return {};
     SDL_RWops* sink = SDL_RWFromMem(file.data(), static_cast<int>(file.size()));
     if (sink == nullptr) return {};
@@ -138,7 +139,8 @@ std::string encodePng(const Bitmap& bitmap) {
 
 std::string encodeJpeg(const Bitmap& bitmap, float quality) {
     const int percent = std::clamp(static_cast<int>(quality * 100 + 0.5F), 1, 100);
-    return encode(bitmap, [&](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SaveJPG_RW(surface, sink, 0, percent); });
+    return encode(bitmap,
+                  [&](SDL_Surface* surface, SDL_RWops* sink) { return IMG_SaveJPG_RW(surface, sink, 0, percent); });
 }
 
 void premultiply(Bitmap& bitmap) {
@@ -168,7 +170,8 @@ Bitmap halved(const Bitmap& bitmap) {
             const int left = 2 * x;
             const int right = std::min(left + 1, bitmap.width - 1);
             const auto mean = [&](std::uint8_t Pixel::*channel) {
-                const int sum = upper[left].*channel + upper[right].*channel + lower[left].*channel + lower[right].*channel;
+                const int sum =
+                    upper[left].*channel + upper[right].*channel + lower[left].*channel + lower[right].*channel;
                 return static_cast<std::uint8_t>((sum + 2) / 4);
             };
             half.at(x, y) = {mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};

@@ -16,9 +16,8 @@ bool breaksLine(std::string_view text) {
 
 std::optional<std::string> faultOf(const HttpRequest& request) {
     if (request.body.size() > Http::maxBodyBytes) return "the request is too large";
-    const bool broken = std::ranges::any_of(request.headers, [](const auto& header) {
-        return breaksLine(header.first) || breaksLine(header.second);
-    });
+    const bool broken = std::ranges::any_of(
+        request.headers, [](const auto& header) { return breaksLine(header.first) || breaksLine(header.second); });
     if (broken || breaksLine(request.method) || breaksLine(request.url)) return "the request holds a line break";
     return std::nullopt;
 }
@@ -34,7 +33,8 @@ public:
             return;
         }
         configure();
-        if (curl_multi_add_handle(multi_, easy_) != CURLM_OK) response_ = HttpResponse::failure("cannot start a request");
+        if (curl_multi_add_handle(multi_, easy_) != CURLM_OK)
+            response_ = HttpResponse::failure("cannot start a request");
     }
 
     ~Transfer() {
@@ -64,7 +64,8 @@ private:
         curl_easy_setopt(easy_, CURLOPT_PRIVATE, this);
         curl_easy_setopt(easy_, CURLOPT_URL, request_.url.c_str());
         curl_easy_setopt(easy_, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR, request_.url.starts_with("https") ? "https" : "http,https");
+        curl_easy_setopt(easy_, CURLOPT_REDIR_PROTOCOLS_STR,
+                         request_.url.starts_with("https") ? "https" : "http,https");
         curl_easy_setopt(easy_, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy_, CURLOPT_MAXREDIRS, maxRedirects);
         curl_easy_setopt(easy_, CURLOPT_SSL_VERIFYPEER, 1L);

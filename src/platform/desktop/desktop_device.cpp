@@ -69,7 +69,8 @@ std::optional<std::string> readPhoto(const std::string& path) {
 
 DeviceFacts desktopFacts() {
     DeviceFacts facts{.deviceId = derivedDeviceId()};
-    if (std::string model = firstLineOf("/sys/class/dmi/id/product_name"); !model.empty()) facts.model = std::move(model);
+    if (std::string model = firstLineOf("/sys/class/dmi/id/product_name"); !model.empty())
+        facts.model = std::move(model);
     if (utsname system{}; ::uname(&system) == 0) facts.systemVersion = system.release;
     readLocale(facts);
     return facts;
@@ -110,7 +111,8 @@ void DesktopDevice::pickPhoto(std::string destination, std::function<void(bool)>
     }
     photoDestination_ = std::move(destination);
     photoDone_ = std::move(done);
-    if (!chooser_) chooser_ = std::make_unique<FileChooser>(facts_.language == "ru" ? "Выберите фото" : "Choose a photo");
+    if (!chooser_)
+        chooser_ = std::make_unique<FileChooser>(facts_.language == "ru" ? "Выберите фото" : "Choose a photo");
 }
 
 void DesktopDevice::poll() {

@@ -32,6 +32,8 @@ public:
     PixelSize size() const;
     /// False while minimised or hidden, when drawing would be wasted.
     bool isShowing() const;
+    /// Directs this thread's drawing to it, for a program with several.
+    void makeCurrent();
     /// Shows what has been drawn.
     void present();
 

@@ -1,0 +1,142 @@
+#include "engine/pictures.h"
+
+#include <array>
+#include <map>
+#include <optional>
+
+#include "base/problems.h"
+
+namespace brambek {
+namespace {
+
+constexpr PixelSize placeholderSize{80, 120};
+constexpr std::size_t folderCount = 4;
+
+Bitmap placeholder() {
+    constexpr int square = 20;
+    constexpr Pixel light{200, 60, 170, 200};
+    constexpr Pixel dark{50, 20, 50, 200};
+    Bitmap bitmap(placeholderSize.width, placeholderSize.height);
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) bitmap.at(x, y) = (x / square + y / square) % 2 == 0 ? light : dark;
+    }
+    return bitmap;
+}
+
+struct Found {
+    std::string file;
+    float pixelsPerUnit;
+};
+
+}  // namespace
+
+struct Pictures::State {
+    std::optional<Found> find(std::string_view path, Folder folder) const {
+        for (const std::string_view ending : {".png", ".jpg", ".jpeg"}) {
+            if (path.ends_with(ending)) return find(path.substr(0, path.size() - ending.size()), ending, folder);
+        }
+        if (auto png = find(path, ".png", folder)) return png;
+        return find(path, ".jpg", folder);
+    }
+
+    /// Either of the two files will do where the other is missing.
+    std::optional<Found> find(std::string_view stem, std::string_view ending, Folder folder) const {
+        for (const bool twice : {doubled, !doubled}) {
+            const std::string name = std::string(stem).append(twice ? "@2x" : "").append(ending);
+            if (files.exists(name, folder)) return Found{files.path(name, folder), twice ? 2.0f : 1.0f};
+        }
+        return std::nullopt;
+    }
+
+    std::shared_ptr<Texture> read(std::string_view path, Folder folder) const {
+        auto texture = std::make_shared<Texture>();
+        texture->path = path;
+        texture->folder = folder;
+        const auto found = find(path, folder);
+        auto content = found ? readWholeFile(found->file) : std::nullopt;
+        const auto pixels = content ? measureImage(*content) : std::nullopt;
+        texture->isPlaceholder = !pixels;
+        texture->pixels = pixels.value_or(placeholderSize);
+        texture->size = Vec2{texture->pixels.width, texture->pixels.height} / (pixels ? found->pixelsPerUnit : 1);
+        if (!pixels) {
+            problems.report((found ? "damaged picture: " : "missing picture: ") + texture->path);
+            return texture;
+        }
+        texture->file = found->file;
+        if (folder != Folder::resource) texture->content = std::move(*content);
+        return texture;
+    }
+
+    /// Names come from outside too, so entries must not pile up for ever.
+    void sweep() {
+        constexpr std::size_t loadsBetweenSweeps = 256;
+        if (++loads % loadsBetweenSweeps != 0) return;
+        for (auto& textures : shared) std::erase_if(textures, [](const auto& entry) { return entry.second.expired(); });
+    }
+
+    template <class Visit>
+    void forEachInUse(Visit visit) const {
+        for (const auto& textures : shared) {
+            for (const auto& entry : textures) {
+                if (const auto texture = entry.second.lock()) visit(*texture);
+            }
+        }
+    }
+
+    auto& sharedIn(Folder folder) { return shared[static_cast<std::size_t>(folder)]; }
+
+    Files& files;
+    Problems& problems;
+    bool doubled;
+    std::array<std::map<std::string, std::weak_ptr<Texture>, std::less<>>, folderCount> shared{};
+    std::size_t loads = 0;
+};
+
+Pictures::Pictures(Files& files, Problems& problems, bool doubled) : state_(new State{files, problems, doubled}) {}
+
+Pictures::~Pictures() = default;
+
+std::shared_ptr<Texture> Pictures::load(std::string_view path, Folder folder) {
+    auto& textures = state_->sharedIn(folder);
+    const auto entry = textures.find(path);
+    auto known = entry != textures.end() ? entry->second.lock() : nullptr;
+    if (known && folder == Folder::resource) return known;
+
+    // In the writable folders the file is looked at again, in case it has been replaced.
+    auto fresh = state_->read(path, folder);
+    if (known && known->content == fresh->content) return known;
+    state_->sweep();
+    textures.insert_or_assign(std::string(path), fresh);
+    return fresh;
+}
+
+bool Pictures::exists(std::string_view path, Folder folder) const {
+    return state_->find(path, folder).has_value();
+}
+
+void Pictures::forget(std::string_view path, Folder folder) {
+    state_->sharedIn(folder).erase(std::string(path));
+}
+
+Bitmap Pictures::decode(const Texture& texture) const {
+    if (texture.isPlaceholder) return placeholder();
+    auto bitmap = decodeImage(texture.content.empty() ? readWholeFile(texture.file).value_or("") : texture.content);
+    if (bitmap) return std::move(*bitmap);
+    state_->problems.report("damaged picture: " + texture.path);
+    return placeholder();
+}
+
+std::size_t Pictures::count() const {
+    std::size_t total = 0;
+    state_->forEachInUse([&](const Texture&) { ++total; });
+    return total;
+}
+
+std::size_t Pictures::memoryUsed() const {
+    std::size_t bytes = 0;
+    state_->forEachInUse(
+        [&](const Texture& texture) { bytes += sizeof(Pixel) * texture.pixels.width * texture.pixels.height; });
+    return bytes;
+}
+
+}  // namespace brambek
