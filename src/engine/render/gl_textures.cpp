@@ -1,0 +1,115 @@
+#include "engine/render/gl_textures.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/pictures.h"
+#include "engine/text/glyph_atlas.h"
+
+namespace brambek {
+namespace {
+
+/// Screens often drop a picture and make it again at once; this spares decoding it twice.
+constexpr int framesKeptUnused = 300;
+
+GLuint makeSampler(GLint minification) {
+    GLuint sampler = 0;
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minification);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return sampler;
+}
+
+bool isTarget(const Texture& texture) {
+    return texture.file.empty() && !texture.isPlaceholder;
+}
+
+}  // namespace
+
+unsigned makeGlTexture(PixelSize size, const Pixel* pixels) {
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    return name;
+}
+
+GlTextures::GlTextures(const Pictures& pictures)
+    : pictures_(pictures), plainSampler_(makeSampler(GL_LINEAR)), mipmapSampler_(makeSampler(GL_LINEAR_MIPMAP_LINEAR)) {
+    constexpr Pixel white{255, 255, 255, 255};
+    white_ = makeGlTexture({1, 1}, &white);
+    glGenTextures(1, &glyphs_);
+    glBindTexture(GL_TEXTURE_2D, glyphs_);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::side, GlyphAtlas::side);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestSide_);
+}
+
+GlTextures::~GlTextures() {
+    for (const auto& entry : residents_) glDeleteTextures(1, &entry.second.name);
+    glDeleteTextures(1, &white_);
+    glDeleteTextures(1, &glyphs_);
+    glDeleteSamplers(1, &plainSampler_);
+    glDeleteSamplers(1, &mipmapSampler_);
+}
+
+void GlTextures::bind(int unit, const Texture* texture, bool minified) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindSampler(unit, minified ? mipmapSampler_ : plainSampler_);
+    if (texture == nullptr) return glBindTexture(GL_TEXTURE_2D, white_);
+    Resident& held = resident(*texture);
+    glBindTexture(GL_TEXTURE_2D, held.name);
+    if (minified && !std::exchange(held.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GlTextures::bindGlyphs(int unit) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindSampler(unit, plainSampler_);
+    glBindTexture(GL_TEXTURE_2D, glyphs_);
+}
+
+void GlTextures::uploadGlyphs(GlyphAtlas& atlas) {
+    const auto [first, end] = atlas.takeChangedRows();
+    if (first >= end) return;
+    glBindTexture(GL_TEXTURE_2D, glyphs_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, GlyphAtlas::side, end - first, GL_RED, GL_UNSIGNED_BYTE,
+                    &atlas.coverage()[static_cast<std::size_t>(first) * GlyphAtlas::side]);
+}
+
+unsigned GlTextures::target(const Texture& texture) {
+    Resident& held = resident(texture);
+    held.hasMipmaps = false;
+    return held.name;
+}
+
+GlTextures::Resident& GlTextures::resident(const Texture& texture) {
+    Resident& held = residents_[&texture];
+    held.framesUnused = 0;
+    if (held.texture) return held;
+    held.texture = texture.shared_from_this();
+    if (isTarget(texture)) {
+        held.name = makeGlTexture(texture.pixels);
+        return held;
+    }
+    // Premultiplied, so that filtering does not draw the colour of clear pixels into the edges.
+    Bitmap bitmap = pictures_.decode(texture);
+    premultiply(bitmap);
+    while (std::max(bitmap.width, bitmap.height) > largestSide_) bitmap = halved(bitmap);
+    held.name = makeGlTexture({bitmap.width, bitmap.height}, bitmap.pixels.data());
+    return held;
+}
+
+void GlTextures::releaseUnused() {
+    for (auto entry = residents_.begin(); entry != residents_.end();) {
+        Resident& held = entry->second;
+        const bool unwanted = held.texture.use_count() == 1;
+        if (unwanted && (isTarget(*held.texture) || ++held.framesUnused > framesKeptUnused)) {
+            glDeleteTextures(1, &held.name);
+            entry = residents_.erase(entry);
+        } else {
+            ++entry;
+        }
+    }
+}
+
+}  // namespace brambek

@@ -1,0 +1,56 @@
+/// The textures that GL holds: uploaded when first drawn, and deleted a little after the game has let go of them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+
+#include "platform/bitmap.h"
+
+namespace brambek {
+
+class GlyphAtlas;
+class Pictures;
+struct Texture;
+
+class GlTextures {
+public:
+    explicit GlTextures(const Pictures& pictures);
+    ~GlTextures();
+    GlTextures(const GlTextures&) = delete;
+    GlTextures& operator=(const GlTextures&) = delete;
+
+    /// No texture counts as plain white.
+    void bind(int unit, const Texture* texture, bool minified = false);
+    void bindGlyphs(int unit);
+    void uploadGlyphs(GlyphAtlas& atlas);
+    /// The name of a texture that is about to be drawn into.
+    unsigned target(const Texture& texture);
+
+    /// To be called once a frame.
+    void releaseUnused();
+
+private:
+    struct Resident {
+        std::shared_ptr<const Texture> texture;
+        unsigned name = 0;
+        bool hasMipmaps = false;
+        int framesUnused = 0;
+    };
+
+    Resident& resident(const Texture& texture);
+
+    const Pictures& pictures_;
+    std::unordered_map<const Texture*, Resident> residents_;
+    unsigned white_ = 0;
+    unsigned glyphs_ = 0;
+    unsigned plainSampler_ = 0;
+    unsigned mipmapSampler_ = 0;
+    int largestSide_ = 0;
+};
+
+/// A new RGBA texture, left bound. Without `pixels` its content is undefined.
+unsigned makeGlTexture(PixelSize size, const Pixel* pixels = nullptr);
+
+}  // namespace brambek

@@ -1,0 +1,178 @@
+#include "engine/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <ranges>
+
+#include "engine/render/viewport.h"
+#include "engine/stage.h"
+
+namespace brambek {
+namespace {
+
+constexpr std::array<GLuint, 6> quadTriangles{0, 1, 2, 0, 2, 3};
+constexpr GLuint quadVertices = 4;
+
+const void* bufferOffset(std::size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);
+}
+
+void describeVertices() {
+    struct Attribute {
+        GLint floats;
+        std::size_t offset;
+    };
+    // The first two each take in the field that follows.
+    constexpr std::array<Attribute, 4> attributes{{{3, offsetof(Vertex, at)},
+                                                   {4, offsetof(Vertex, uv)},
+                                                   {4, offsetof(Vertex, color)},
+                                                   {4, offsetof(Vertex, detail)}}};
+    for (GLuint i = 0; i < attributes.size(); ++i) {
+        glEnableVertexAttribArray(i);
+        glVertexAttribPointer(i, attributes[i].floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(attributes[i].offset));
+    }
+}
+
+/// Colours are premultiplied, so every mode honours alpha.
+void useBlend(Blend blend) {
+    switch (blend) {
+        case Blend::normal: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        case Blend::add: return glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+        case Blend::screen: return glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_COLOR);
+        case Blend::multiply: return glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+    }
+}
+
+void drawQuads(GLuint first, GLuint count) {
+    glDrawRangeElements(GL_TRIANGLES, first * quadVertices, (first + count) * quadVertices - 1,
+                        static_cast<GLsizei>(count * quadTriangles.size()), GL_UNSIGNED_INT,
+                        bufferOffset(first * sizeof quadTriangles));
+}
+
+}  // namespace
+
+Renderer::Renderer(Stage& stage) : stage_(stage), painter_(stage), programs_(stage.problems), textures_(stage.pictures) {
+    glGenVertexArrays(1, &vertexArray_);
+    glGenBuffers(1, &vertices_);
+    glGenBuffers(1, &indices_);
+    glGenFramebuffers(1, &framebuffer_);
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    describeVertices();
+    glEnable(GL_BLEND);
+    glDisable(GL_DITHER);
+}
+
+Renderer::~Renderer() {
+    glDeleteFramebuffers(1, &framebuffer_);
+    glDeleteBuffers(1, &indices_);
+    glDeleteBuffers(1, &vertices_);
+    glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void Renderer::draw(PixelSize surface) {
+    run(painter_.paint(surface), 0);
+}
+
+Bitmap Renderer::capture(PixelSize size) {
+    const GLuint screen = makeGlTexture(size);
+    run(painter_.paint(size), screen);
+    Bitmap bitmap(size.width, size.height);
+    glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteTextures(1, &screen);
+    for (Pixel& pixel : bitmap.pixels) pixel.a = 255;
+    return bitmap;
+}
+
+std::string Renderer::screenshot(PixelSize surface) {
+    constexpr float widestInUnits = 1024;
+    constexpr float quality = 0.65f;
+    const float scale = Viewport::fit(stage_.size(), surface).scale * std::min(1.0f, widestInUnits / stage_.width());
+    const auto pixels = [&](float units) { return std::max(1, static_cast<int>(std::lround(units * scale))); };
+    return encodeJpeg(capture({pixels(stage_.width()), pixels(stage_.height())}), quality);
+}
+
+void Renderer::run(const DrawList& list, unsigned screen) {
+    textures_.uploadGlyphs(painter_.atlas());
+    uploadQuads(list);
+    for (const Pass& pass : list.passes | std::views::reverse) {
+        runPass(list, pass, pass.target != nullptr ? textures_.target(*pass.target) : screen);
+    }
+    textures_.releaseUnused();
+}
+
+void Renderer::uploadQuads(const DrawList& list) {
+    glBindVertexArray(vertexArray_);
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.quads.size() * sizeof(Quad)), list.quads.data(), GL_STREAM_DRAW);
+    if (list.quads.size() <= indexedQuads_) return;
+
+    indexedQuads_ = 2 * list.quads.size();
+    std::vector<GLuint> indices;
+    for (GLuint quad = 0; quad < indexedQuads_; ++quad) {
+        for (const GLuint corner : quadTriangles) indices.push_back(quad * quadVertices + corner);
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(), GL_STATIC_DRAW);
+}
+
+void Renderer::runPass(const DrawList& list, const Pass& pass, unsigned target) {
+    // A window's rows run upwards; a texture's run downwards here, like those of a picture file.
+    const bool flipped = target == 0;
+    glBindFramebuffer(GL_FRAMEBUFFER, flipped ? 0 : framebuffer_);
+    if (!flipped) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+    glViewport(0, 0, pass.size.width, pass.size.height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, pass.target == nullptr ? 1 : 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+
+    const float down = flipped ? -1 : 1;
+    const Program* inUse = nullptr;
+    std::uint32_t clipInUse = 0;
+    for (const Batch& batch : std::span(list.batches).subspan(pass.firstBatch, pass.batchCount)) {
+        const Clip& clip = list.clips[batch.clip];
+        const Program& program = programs_.find(batch.material, clip.stencilCount);
+        if (program.id == 0) continue;
+        if (&program != inUse) {
+            glUseProgram(program.id);
+            glUniform4f(program.projection, 2.0f / pass.size.width, down * 2 / pass.size.height, -1, -down);
+        }
+        if (&program != inUse || batch.clip != clipInUse) useClip(program, clip, pass.size, flipped);
+        inUse = &program;
+        clipInUse = batch.clip;
+        useMaterial(program, batch.material, list.seconds);
+        drawQuads(batch.firstQuad, batch.quadCount);
+    }
+}
+
+void Renderer::useMaterial(const Program& program, const Material& material, float seconds) {
+    useBlend(material.blend);
+    if (material.source == Source::glyph) textures_.bindGlyphs(pictureUnit);
+    if (material.source == Source::picture) textures_.bind(pictureUnit, material.texture, material.minified);
+    if (material.effect == EffectKind::none) return;
+    textures_.bind(depthMapUnit, material.depthMap);
+    glUniform4fv(program.params, 1, material.params.data());
+    glUniform1f(program.seconds, seconds);
+}
+
+void Renderer::useClip(const Program& program, const Clip& clip, PixelSize size, bool flipped) {
+    const auto height = static_cast<float>(size.height);
+    glScissor(static_cast<GLint>(clip.box.left), static_cast<GLint>(flipped ? height - clip.box.bottom : clip.box.top),
+              static_cast<GLsizei>(clip.box.width()), static_cast<GLsizei>(clip.box.height()));
+    if (clip.stencilCount == 0) return;
+
+    const Transform fragmentToPixel = flipped ? Transform{1, 0, 0, -1, 0, height} : Transform{};
+    std::array<std::array<float, 8>, Clip::maxStencils> rows{};
+    for (int i = 0; i < clip.stencilCount; ++i) {
+        const Stencil& stencil = clip.stencils[i];
+        const Transform t = stencil.toUnit * fragmentToPixel;
+        rows[i] = {t.a, t.c, t.tx, stencil.pixelSize.x, t.b, t.d, t.ty, stencil.pixelSize.y};
+        const bool minified = stencil.texture != nullptr && stencil.texture->pixels.width > 2 * stencil.pixelSize.x;
+        textures_.bind(firstStencilUnit + i, stencil.texture, minified);
+    }
+    glUniform4fv(program.stencilRows, 2 * clip.stencilCount, rows[0].data());
+}
+
+}  // namespace brambek
