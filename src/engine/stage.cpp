@@ -73,7 +73,6 @@ void Stage::input(const InputEvent& event) {
             case resume: return std::exchange(suspended_, false) ? announce(SystemEvent::resume) : void();
             case lowMemory: return announce(SystemEvent::memoryWarning);
             case quit: return announce(SystemEvent::exit);
-            case fileDropped: return;
         }
     });
 }

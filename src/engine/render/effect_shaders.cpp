@@ -238,7 +238,8 @@ std::string fillOf(EffectKind kind) {
         case premiumShine: return std::string(glsl::premiumShine) + glsl::recolouringFill;
         case depthParallax: return glsl::depthParallax;
         case depthParallax2: return glsl::depthParallax2;
-        case goldGradientLiquid: return glsl::gold + recolourTo("liquid(goldBase(params.rgb), params.w, lightMask(alpha))");
+        case goldGradientLiquid:
+            return glsl::gold + recolourTo("liquid(goldBase(params.rgb), params.w, lightMask(alpha))");
         case goldWave: return std::string(glsl::gold) + glsl::goldWave + glsl::recolouringFill;
         case goldShine: return glsl::gold + recolourTo("shine(goldBase(params.rgb), params.w, lightMask(alpha))");
         case goldGradient: return std::string(glsl::gold) + glsl::goldGradient + glsl::recolouringFill;

@@ -52,7 +52,8 @@ void paintPatch(Canvas& canvas, const Patch& patch, const Paint& paint, const Pl
     }
 
     Corners corners = cornersOf(patch.box);
-    for (std::size_t i = 0; i < corners.size(); ++i) corners[i] = placement.toPixels.apply(corners[i] + patch.offsets[i]);
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        corners[i] = placement.toPixels.apply(corners[i] + patch.offsets[i]);
     const bool upright = isUpright(placement.toPixels) && patch.offsets == Corners{};
     if (upright) {
         alignIfUnscaled(corners[0].x, corners[2].x, texels.x);

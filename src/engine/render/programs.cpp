@@ -124,7 +124,8 @@ std::string fragmentShader(EffectKind effect, int stencilCount) {
     std::string text = fragmentSources + effectShader(effect) + fragmentMain;
     // Samplers may be indexed by constants only, so the loop is written out.
     for (int i = 0; i < stencilCount; ++i) {
-        text += fmt::format("color *= stencilled(stencils[{}], stencilRows[{}], stencilRows[{}]);\n", i, 2 * i, 2 * i + 1);
+        text +=
+            fmt::format("color *= stencilled(stencils[{}], stencilRows[{}], stencilRows[{}]);\n", i, 2 * i, 2 * i + 1);
     }
     return text + "}\n";
 }
@@ -152,10 +153,10 @@ std::string logOf(GLuint program) {
 }
 
 Program build(const Material& material, int stencilCount, Problems& problems) {
-    const std::string head =
-        fmt::format("#version 300 es\n#define {}\n#define SMOOTH_EDGES {:d}\n#define STENCILS {}\n"
-                    "precision highp float;\nprecision highp sampler2D;\n",
-                    macroOf(material.source), material.smoothEdges, stencilCount);
+    const std::string head = fmt::format(
+        "#version 300 es\n#define {}\n#define SMOOTH_EDGES {:d}\n#define STENCILS {}\n"
+        "precision highp float;\nprecision highp sampler2D;\n",
+        macroOf(material.source), material.smoothEdges, stencilCount);
     const GLuint id = glCreateProgram();
     attach(id, GL_VERTEX_SHADER, head + vertexShader);
     attach(id, GL_FRAGMENT_SHADER, head + fragmentShader(material.effect, stencilCount));
@@ -186,7 +187,8 @@ Programs::~Programs() {
 
 const Program& Programs::find(const Material& material, int stencilCount) {
     const std::uint32_t key = static_cast<std::uint32_t>(material.effect) << 16 |
-                              static_cast<std::uint32_t>(material.source) << 8 | stencilCount << 1 | material.smoothEdges;
+                              static_cast<std::uint32_t>(material.source) << 8 | stencilCount << 1 |
+                              material.smoothEdges;
     const auto [entry, isNew] = programs_.try_emplace(key);
     if (isNew) entry->second = build(material, stencilCount, problems_);
     return entry->second;

@@ -29,7 +29,8 @@ void describeVertices() {
                                                    {4, offsetof(Vertex, detail)}}};
     for (GLuint i = 0; i < attributes.size(); ++i) {
         glEnableVertexAttribArray(i);
-        glVertexAttribPointer(i, attributes[i].floats, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(attributes[i].offset));
+        glVertexAttribPointer(i, attributes[i].floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              bufferOffset(attributes[i].offset));
     }
 }
 
@@ -51,7 +52,8 @@ void drawQuads(GLuint first, GLuint count) {
 
 }  // namespace
 
-Renderer::Renderer(Stage& stage) : stage_(stage), painter_(stage), programs_(stage.problems), textures_(stage.pictures) {
+Renderer::Renderer(Stage& stage)
+    : stage_(stage), painter_(stage), programs_(stage.problems), textures_(stage.pictures) {
     glGenVertexArrays(1, &vertexArray_);
     glGenBuffers(1, &vertices_);
     glGenBuffers(1, &indices_);
@@ -106,7 +108,8 @@ void Renderer::run(const DrawList& list, unsigned screen) {
 void Renderer::uploadQuads(const DrawList& list) {
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.quads.size() * sizeof(Quad)), list.quads.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.quads.size() * sizeof(Quad)), list.quads.data(),
+                 GL_STREAM_DRAW);
     if (list.quads.size() <= indexedQuads_) return;
 
     indexedQuads_ = 2 * list.quads.size();
@@ -114,7 +117,8 @@ void Renderer::uploadQuads(const DrawList& list) {
     for (GLuint quad = 0; quad < indexedQuads_; ++quad) {
         for (const GLuint corner : quadTriangles) indices.push_back(quad * quadVertices + corner);
     }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLuint)), indices.data(),
+                 GL_STATIC_DRAW);
 }
 
 void Renderer::runPass(const DrawList& list, const Pass& pass, unsigned target) {

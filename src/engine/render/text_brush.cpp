@@ -19,9 +19,11 @@ public:
         const Transform& toPixels = placement.toPixels;
         const Vec2 em = scaleOf(toPixels) * text.style().size;
         const float longer = std::max(em.x, em.y);
-        crisp_ = isUpright(toPixels) && toPixels.a > 0 && toPixels.d > 0 && longer <= largestCrispEm && em.x <= 2 * em.y;
+        crisp_ =
+            isUpright(toPixels) && toPixels.a > 0 && toPixels.d > 0 && longer <= largestCrispEm && em.x <= 2 * em.y;
         size_ = crisp_ ? GlyphSize::crisp(em.y)
-                       : GlyphSize::scalable(std::min(longer * (longer <= largestCrispEm ? turnedOversampling : 1), largestEm));
+                       : GlyphSize::scalable(
+                             std::min(longer * (longer <= largestCrispEm ? turnedOversampling : 1), largestEm));
         const Transform texelsToUnits{text.style().size / size_.em.x, 0, 0, text.style().size / size_.em.y};
         texelsToPixels_ = Transform{toPixels.a, toPixels.b, toPixels.c, toPixels.d} * texelsToUnits;
         if (crisp_) texelsToPixels_.d = 1;
