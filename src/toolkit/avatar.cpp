@@ -39,11 +39,17 @@ Avatar::Avatar(Game& game, const AvatarSpec& spec)
         game.eventDispatcher.dispatch(AvatarTapped{.userID = spec.userID, .parent = *this});
     });
     if (spec.useBotFolder) return;
-    PHOTO
+    const auto showPhoto = [this, &game](const std::optional<std::string>& file) {
+        if (!file) return;
+        auto texture = game.stage.pictures.load(*file, Folder::caches);
+        if (!texture->isPlaceholder) photo.setTexture(std::move(texture));
+    };
+    game.downloads.getImagePath(*this, spec.userID, showPhoto, spec.clearCache);
 }
 
 void Avatar::addTier(int premiumType) {
-    addPicture({.image = "images/avatar/frame" + toText(premiumType + 1) + ".png", .size = frameSize, .blend = Blend::add});
+    addPicture(
+        {.image = "images/avatar/frame" + toText(premiumType + 1) + ".png", .size = frameSize, .blend = Blend::add});
     if (premiumType == noPremium) return;
     shine_ = shining(newImage(ribbons[premiumType - premiumTier], {26.5, 25}, Vec2{128, 128}));
 }

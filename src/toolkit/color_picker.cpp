@@ -51,8 +51,9 @@ void ColorPicker::addHueBar() {
     }
     outlined(newRect({barX, side / 2}, {barWidth, side}, Color::clear()), 2, 0.45f);
     hueMarker_ = &newRect({barX, 0}, {44, 5});
-    addDragArea({barX, side / 2}, {barWidth + 2 * barReach, side},
-                [this](Vec2 at) { change({at.y, color_.saturation, color_.value}); });
+    addDragArea({barX, side / 2}, {barWidth + 2 * barReach, side}, [this](Vec2 at) {
+        change({at.y, color_.saturation, color_.value});
+    });
 }
 
 void ColorPicker::addDragArea(Vec2 at, Vec2 size, std::function<void(Vec2)> onDrag) {
@@ -67,8 +68,9 @@ void ColorPicker::addDragArea(Vec2 at, Vec2 size, std::function<void(Vec2)> onDr
 }
 
 void ColorPicker::paintSquare() {
-    for (int i = 0; Shape* cell : cells_) {
-        cell->fill = hsvToRgb({color_.hue, share(i % cellsPerSide, cellsPerSide), 1 - share(i / cellsPerSide, cellsPerSide)});
+    for (int i = 0; Shape * cell : cells_) {
+        cell->fill =
+            hsvToRgb({color_.hue, share(i % cellsPerSide, cellsPerSide), 1 - share(i / cellsPerSide, cellsPerSide)});
         ++i;
     }
 }

@@ -1,6 +1,7 @@
 #include "toolkit/displayed_balance.h"
 
 #include "engine/stage.h"
+#include "services/server_events.h"
 #include "shell/account_events.h"
 #include "shell/event_dispatcher.h"
 #include "shell/settings.h"
@@ -18,15 +19,16 @@ constexpr std::int64_t largestAmount = std::int64_t{1} << 51;
 }  // namespace
 
 DisplayedBalance::DisplayedBalance(Shell& shell) : shell_(shell) {
-    shell.eventDispatcher.on<IncomingRewards>(
-        *this, [this](const IncomingRewards& reward) { setIncomingRewards(reward.coins, reward.crystals); });
+    shell.eventDispatcher.on<SetIncomingRewards>(
+        *this, [this](const SetIncomingRewards& reward) { setIncomingRewards(reward.coins, reward.crystals); });
     shell.eventDispatcher.on<UpdateBalance>(*this, [this] {
         if (!announcing_) settle();
     });
 }
 
 std::int64_t DisplayedBalance::stored(RewardType type) const {
-    return std::min(shell_.settings.getNumberSecured(type == RewardType::coins ? "balance" : "crystals"), largestAmount);
+    return std::min(shell_.settings.getNumberSecured(type == RewardType::coins ? "balance" : "crystals"),
+                    largestAmount);
 }
 
 std::int64_t DisplayedBalance::displayValue(RewardType type) {
@@ -44,7 +46,8 @@ void DisplayedBalance::setIncomingRewards(std::int64_t coins, std::int64_t cryst
     shell_.stage.timers.cancel(*this);
     const PerReward<std::int64_t> amounts{coins, crystals};
     for (const RewardType type : rewardTypes) {
-        incoming_[type] = {.baseline = stored(type), .total = std::clamp<std::int64_t>(amounts[type], 0, largestAmount)};
+        incoming_[type] = {.baseline = stored(type),
+                           .total = std::clamp<std::int64_t>(amounts[type], 0, largestAmount)};
     }
     if (anyIncoming()) shell_.stage.timers.after(*this, creditGuardTime, [this] { dropUnclaimed(); });
 }

@@ -43,7 +43,8 @@ Vec2 scatter(Random& random, int across, int down) {
 }
 
 void addGlint(Random& random, Group& parent, Vec2 center) {
-    Picture& glint = parent.newImage("images/daily-reward/flare-add.png", center + scatter(random, 18, 14), Vec2{44, 45});
+    Picture& glint =
+        parent.newImage("images/daily-reward/flare-add.png", center + scatter(random, 18, 14), Vec2{44, 45});
     const float scale = hundredths(random, 35, 95);
     glint.blendMode = Blend::add;
     glint.alpha = 0;

@@ -18,7 +18,8 @@ constexpr int baseTurn = -360;
 
 /// Fades `node` out while it goes to `scale`, and then removes it.
 void vanish(Node& node, int time, float scale, Easing easing = Easing::outQuad) {
-    node.animate({.time = time, .alpha = 0, .scale = scale, .easing = easing, .onComplete = [&node] { node.remove(); }});
+    node.animate(
+        {.time = time, .alpha = 0, .scale = scale, .easing = easing, .onComplete = [&node] { node.remove(); }});
 }
 
 Shape& rimmed(Shape& circle, float width, Color color) {

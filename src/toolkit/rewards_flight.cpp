@@ -48,7 +48,7 @@ void RewardsFlight::stop() {
     if (!isFlying()) return;
     std::exchange(flight_, {})->remove();
     creditAllRewards();
-    game_.serverApi.getBalance();
+    getBalance(game_);
     if (const Callback onComplete = std::exchange(onComplete_, {})) onComplete();
 }
 

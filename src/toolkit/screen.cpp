@@ -1,18 +1,12 @@
 #include "toolkit/screen.h"
 
 #include "base/error_log_vars.h"
-#include "services/gateway.h"
 
 namespace brambek {
 
 void Screen::willShow() {
     game.errorLogVars.set("previousScene", game.errorLogVars.get("currentScene"));
     game.errorLogVars.set("currentScene", name());
-}
-
-void Screen::willHide() {
-    game.gateway.networkRequestsCancelAll();
-    onHide();
 }
 
 void Screen::didHide() {

@@ -6,8 +6,8 @@
 
 namespace brambek {
 
-/// It is laid out in screen coordinates. It notes its name in the diagnostic record when it shows; when it hides, it
-/// cancels the pending requests and removes itself, and with it every timer, transition and listener that it owns.
+/// It is laid out in screen coordinates. It notes its name in the diagnostic record when it shows; when it hides, the
+/// pending requests are cancelled and it removes itself, with every timer, transition and listener that it owns.
 class Screen : public Scene, public Builder {
 public:
     enum class WhenHidden { removed, kept };
@@ -24,7 +24,7 @@ protected:
 private:
     void willShow() final;
     void didShow() final { onShow(); }
-    void willHide() final;
+    void willHide() final { onHide(); }
     void didHide() final;
 
     WhenHidden whenHidden_;
