@@ -152,21 +152,21 @@ def glyph_shape(name, size, tint="#000"):
     return at(0, 0, text, size / 96)
 
 
-def emblem(glyph, size, tint=None):
+def emblem(glyph, size, tint=None, turn=0):
     """A sign in relief, centred on 0,0: cast in gold, or in `tint` (a colour, or "silver").
 
     `glyph` is a Material Design name, "#" and a symbol of the kit, or "'" and a few letters.
     """
     glyph = str(glyph)
     if glyph[1:] in COLOURED_SYMBOLS and glyph.startswith("#"):
-        return use(glyph[1:], scale=size / COLOURED_SYMBOLS[glyph[1:]], tint=tint or "red")
+        return use(glyph[1:], scale=size / COLOURED_SYMBOLS[glyph[1:]], turn=turn, tint=tint or "red")
     if glyph.startswith(("#", "'")):
         shape = (lettering(glyph[1:], size) if glyph.startswith("'")
                  else use(glyph[1:], scale=size / PLAIN_SYMBOLS.get(glyph[1:], 108)))
         shape = f'<g fill="{paint(tint or "#000")}">{shape}</g>'
     else:
         shape = glyph_shape(glyph, size, tint or "#000")
-    shape += room(-size * .6, -size * .6, size * 1.2, size * 1.2)
+    shape = (at(0, 0, shape, turn=turn) if turn else shape) + room(-size * .6, -size * .6, size * 1.2, size * 1.2)
     if tint:
         return fx("bevel-s shadow-s" if size < 70 else "bevel shadow-s", shape)
     # Cast at a size that suits the filter and then scaled: its relief would melt a small sign and flatten a large one.

@@ -70,7 +70,7 @@ def round_button(w, h, glyph=None, tint="teal", size=58, ink=None, turn=0):
     """A beaded medallion with a sign on it; `size` is the sign's, on a medallion 114 across."""
     body = use("medallion", tint=tint)
     if glyph is not None:
-        body += at(0, 0, emblem(glyph, size, ink), turn=turn)
+        body += emblem(glyph, size, ink, turn)
     scale = min(w, h) / 132
     return at(w / 2 - scale, h / 2 - 3 * scale, body, scale)
 
@@ -126,7 +126,7 @@ def panel(w, h, tint="panel", crest=1, corners=1, jewel="#c4181e", margin=None, 
         jewellery = fx("gild", at(0, 0, '<use href="#flourish" transform="scale(.8 .6)"/>'
                                   '<use href="#diamond" transform="translate(0 -3) scale(.5 .42)"/>', scale))
         jewellery += use("gem", 0, -3 * scale, .65 * scale, tint=jewel)
-        body += at(round(w / 2), round(margin + 14 * scale), cutout(jewellery, -104, -30, 208, 60))
+        body += at(round(w / 2), round(max(margin, 12 * scale) + 14 * scale), cutout(jewellery, -104, -30, 208, 60))
     return body
 
 

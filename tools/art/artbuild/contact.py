@@ -7,7 +7,7 @@ from PIL import Image, ImageDraw, ImageFont
 from . import ArtError
 
 WIDTH = 1700
-LARGEST = (820, 520)
+LARGEST = (840, 800)
 GAP = 8
 CAPTION_HEIGHT = 14
 CAPTION_FONT = "/usr/share/fonts/truetype/paratype/PTS55F.ttf"
