@@ -8,24 +8,52 @@ from kit.shapes import shape
 
 # Worn over the finished portrait; the face's middle line is x = 0 and the eyes are at y = 126.
 EXTRAS = {
-    "patch": shape("M-50 104L50 136", "none", 'stroke="#1c1412" stroke-width="4"') +
-             fx("bevel", shape("M6 116Q22 112 38 124Q36 144 20 143Q6 138 6 116Z", "#2a2020")),
-    "monocle": fx("shadow-s", '<circle cx="21" cy="127" r="16" fill="#fff" fill-opacity=".2" stroke="#f0c25c" stroke-width="3"/>' +
-                     shape("M35 136Q62 170 50 215", "none", 'stroke="#f0c25c" stroke-width="2" stroke-dasharray="3 1.5"')),
-    "pipe": fx("shadow-s", fx("bevel", shape("M8 168Q30 166 40 186L46 184L44 166H70L68 194Q62 206 46 201Q34 196 28 180Q20 172 8 174Z", "#7a3416") +
-                  shape("M43 163H71V170H43Z", "url(#gold)"))) +
-            shape("M57 156q-10-12 2-22t2-26", "none", 'stroke="#fff4dc" stroke-width="6" opacity=".5" filter="url(#blur-s)"'),
-    "earring": fx("gild", '<circle cx="-53" cy="152" r="9" fill="none" stroke="#000" stroke-width="4"/>'),
-    "spectacles": fx("shadow-s", shape("M-38 116h32v14q0 9-9 9h-14q-9 0-9-9ZM6 116h32v14q0 9-9 9H15q-9 0-9-9ZM-6 121H6", "#fff",
-                                          'fill-opacity=".15" stroke="#2e140c" stroke-width="3"')),
-    "freckles": "".join(f'<circle cx="{side * x}" cy="{y}" r="1.4" fill="#a8542a"/>'
-                        for side in (-1, 1) for x, y in ((20, 142), (27, 146), (33, 141), (23, 150), (35, 149))),
-    "feather": fx("shadow-s", fx("bevel-s", use("leaf", -22, 84, 2.3, -108, "#fff4dc"))) + use("gem", -22, 82, 0.65, tint="#c4181e"),
-    "poppies": fx("shadow-s", "".join(fx("bevel-s", use("flower", x, y, 0.8, tint=colour)) + use("stud", x, y) for x, y, colour in (
-        (-42, 92, "#e83a34"), (-23, 74, "#fff4dc"), (0, 68, "#e83a34"), (23, 74, "#fff4dc"), (42, 92, "#e83a34")))),
-    "mole": '<circle cx="25" cy="158" r="2.2" fill="#4a2010"/>',
+    "patch":
+    shape("M-50 104L50 136", "none", 'stroke="#1c1412" stroke-width="4"') +
+    fx("bevel", shape("M6 116Q22 112 38 124Q36 144 20 143Q6 138 6 116Z", "#2a2020")),
+    "monocle":
+    fx(
+        "shadow-s",
+        '<circle cx="21" cy="127" r="16" fill="#fff" fill-opacity=".2" stroke="#f0c25c" stroke-width="3"/>' +
+        shape("M35 136Q62 170 50 215", "none", 'stroke="#f0c25c" stroke-width="2" stroke-dasharray="3 1.5"')),
+    "pipe":
+    fx(
+        "shadow-s",
+        fx(
+            "bevel",
+            shape("M8 168Q30 166 40 186L46 184L44 166H70L68 194Q62 206 46 201Q34 196 28 180Q20 172 8 174Z", "#7a3416") +
+            shape("M43 163H71V170H43Z", "url(#gold)"))) +
+    shape("M57 156q-10-12 2-22t2-26", "none", 'stroke="#fff4dc" stroke-width="6" opacity=".5" filter="url(#blur-s)"'),
+    "earring":
+    fx("gild", '<circle cx="-53" cy="152" r="9" fill="none" stroke="#000" stroke-width="4"/>'),
+    "spectacles":
+    fx(
+        "shadow-s",
+        shape("M-38 116h32v14q0 9-9 9h-14q-9 0-9-9ZM6 116h32v14q0 9-9 9H15q-9 0-9-9ZM-6 121H6", "#fff",
+              'fill-opacity=".15" stroke="#2e140c" stroke-width="3"')),
+    "freckles":
+    "".join(f'<circle cx="{side * x}" cy="{y}" r="1.4" fill="#a8542a"/>' for side in (-1, 1)
+            for x, y in ((20, 142), (27, 146), (33, 141), (23, 150), (35, 149))),
+    "feather":
+    fx("shadow-s", fx("bevel-s", use("leaf", -22, 84, 2.3, -108, "#fff4dc"))) +
+    use("gem", -22, 82, 0.65, tint="#c4181e"),
+    "poppies":
+    fx(
+        "shadow-s", "".join(
+            fx("bevel-s", use("flower", x, y, 0.8, tint=colour)) + use("stud", x, y)
+            for x, y, colour in ((-42, 92, "#e83a34"), (-23, 74, "#fff4dc"), (0, 68, "#e83a34"), (23, 74, "#fff4dc"),
+                                 (42, 92, "#e83a34")))),
+    "mole":
+    '<circle cx="25" cy="158" r="2.2" fill="#4a2010"/>',
 }
-BACKDROPS = {"teal": "#1d6c68", "ochre": "#b0702a", "brick": "#8e3c2c", "sky": "#3c6a92", "plum": "#5c3470", "moss": "#4c6e2c"}
+BACKDROPS = {
+    "teal": "#1d6c68",
+    "ochre": "#b0702a",
+    "brick": "#8e3c2c",
+    "sky": "#3c6a92",
+    "plum": "#5c3470",
+    "moss": "#4c6e2c"
+}
 
 # Character, hair and dress as portrait.svg names them; then the backdrop, and what sets this one apart.
 # The order is that of the nicknames.
@@ -59,7 +87,8 @@ CAST = [
 
 def portrait(number):
     classes, backdrop, extra = CAST[number - 1]
-    figure = svg.expand(Path(__file__).with_name("portrait.svg"), backdrop=BACKDROPS[backdrop],
+    figure = svg.expand(Path(__file__).with_name("portrait.svg"),
+                        backdrop=BACKDROPS[backdrop],
                         extra=EXTRAS.get(extra, ""))
     return svg.picture(figure, classes=classes)
 
@@ -69,8 +98,13 @@ def stranger():
     head = "M128 70C168 70 178 98 176 132C174 168 154 196 128 196C102 196 82 168 80 132C78 98 88 70 128 70Z"
     cap = "M76 98C50 74 76 44 124 44C174 40 206 70 180 98Q168 116 128 114Q88 116 76 98Z"
     collar = "M98 182Q128 208 158 182L166 204Q146 220 128 238Q110 220 90 204Z"
-    return svg.picture('<rect width="256" height="256" fill="#1d5c58"/><rect width="256" height="256" fill="url(#damask)" opacity=".12"/>'
-                '<circle cx="112" cy="108" r="150" fill="url(#lamp)" opacity=".6"/><rect width="256" height="256" fill="url(#dome)" opacity=".7"/>' +
-                fx("shadow", "".join(fx("soft", shape(part, paint)) for part, paint in (
-                    (cloak, "#14282a"), (collar, "#2c403e"), (head, "#203434"), (cap, "#14282a")))) +
-                fx("gild", use("club", 128, 76, 0.3)), 256, 256)
+    return svg.picture(
+        '<rect width="256" height="256" fill="#1d5c58"/>'
+        '<rect width="256" height="256" fill="url(#damask)" opacity=".12"/>'
+        '<circle cx="112" cy="108" r="150" fill="url(#lamp)" opacity=".6"/>'
+        '<rect width="256" height="256" fill="url(#dome)" opacity=".7"/>'
+        + fx(
+            "shadow", "".join(
+                fx("soft", shape(part, paint))
+                for part, paint in ((cloak, "#14282a"), (collar, "#2c403e"), (head, "#203434"),
+                                    (cap, "#14282a")))) + fx("gild", use("club", 128, 76, 0.3)), 256, 256)

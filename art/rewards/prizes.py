@@ -6,11 +6,19 @@ from artbuild.recipes import Task
 from artbuild.svg import picture
 from kit.parts import at, box, disc, fill, fx, halo, line, use
 from kit.showcase import arch, niche
-from kit.treasure import (card_back, card_face, card_table, chest, coin, crown, crystal, fan, glint, ground, heap, hoard,
-                          laurel, sack, stack, sunburst)
+from kit.treasure import (card_back, card_face, card_table, chest, coin, crown, crystal, fan, glint, ground, heap,
+                          hoard, laurel, sack, stack, sunburst)
 
-VELVETS = {"coins": "#7a1618", "crystals": "#174a80", "premium": "#4c2478", "covers": "#0f5a50", "background": "#8a4414",
-           "deck": "#1f6426", "deck-empty": "#0f5a50", "lootbox": "#14484e"}
+VELVETS = {
+    "coins": "#7a1618",
+    "crystals": "#174a80",
+    "premium": "#4c2478",
+    "covers": "#0f5a50",
+    "background": "#8a4414",
+    "deck": "#1f6426",
+    "deck-empty": "#0f5a50",
+    "lootbox": "#14484e"
+}
 
 
 def _premium_emblem(x, y, size):
@@ -41,7 +49,8 @@ HEADING, PRIZE, CAPTION = 130, 250, 372
 
 def level_card(w, h, kind):
     window = box(w / 2 - 110, PRIZE - 94, 220, 188, 12) if kind == "background" else ""
-    rule = line(f"M40 {HEADING}H{w - 40}", "#e8b552", 1.2, 0.5) + use("diamond", w / 2, HEADING, (0.14, 0.1), tint="#e8b552")
+    rule = line(f"M40 {HEADING}H{w - 40}", "#e8b552", 1.2, 0.5) + use(
+        "diamond", w / 2, HEADING, (0.14, 0.1), tint="#e8b552")
     prize = {"premium": _premium_emblem(w / 2, PRIZE, 226), "lootbox": ground(w / 2, PRIZE + 80, 120)}.get(kind, "")
     return niche(w, h, VELVETS[kind], PRIZE, CAPTION, window=window) + rule + prize
 
@@ -70,9 +79,10 @@ def closed_chest(w, h):
 def season_chest(w, h):
     floor = h - 26
     return (sunburst(w / 2, h * 0.48, h * 0.48, 0.35) + ground(w / 2, floor, w * 0.48) + chest(w / 2, floor - 6, 226) +
-            sack(w / 2 - 142, floor, 120, "#a82020") + stack(w / 2 + 138, floor - 8, 9, 52) + stack(w / 2 + 178, floor, 5, 52) +
-            heap(w / 2 - 70, floor + 16, (2, 4), 40) + heap(w / 2 + 86, floor + 14, (1, 3), 40) +
-            crystal(w / 2 + 22, floor - 4, 46, 14) + crown(w / 2 + 128, floor - 104, 74) + glint(w / 2 - 30, h * 0.36, 1.3))
+            sack(w / 2 - 142, floor, 120, "#a82020") + stack(w / 2 + 138, floor - 8, 9, 52) +
+            stack(w / 2 + 178, floor, 5, 52) + heap(w / 2 - 70, floor + 16, (2, 4), 40) +
+            heap(w / 2 + 86, floor + 14, (1, 3), 40) + crystal(w / 2 + 22, floor - 4, 46, 14) +
+            crown(w / 2 + 128, floor - 104, 74) + glint(w / 2 - 30, h * 0.36, 1.3))
 
 
 def milestone(w, h, kind):
@@ -98,10 +108,13 @@ def milestone_heights(w, h, kind):
 def checkpoint(w, h, state):
     radius = w / 2 - 4
     rim, face = {"checked": ("gold", "#23782a"), "empty": ("gold", "#4a2810"), "locked": ("#6e6254", "#241c18")}[state]
-    padlock = line("M-4 0V-4a4 4 0 0 1 8 0V0", "#8e806c", 2.4) + fx("bevel-s", fill(box(-6.5, -1, 13, 10, 2), "#8e806c"))
+    padlock = line("M-4 0V-4a4 4 0 0 1 8 0V0", "#8e806c", 2.4) + fx("bevel-s", fill(box(-6.5, -1, 13, 10, 2),
+                                                                                    "#8e806c"))
     mark = {"checked": use("tick", -2, 2, 0.62), "locked": padlock}.get(state, "")
-    return at(w / 2, h / 2 - 1, fx("bevel-s shadow-s", fill(disc(0, 0, radius), rim)) +
-              fx("inset", fill(disc(0, 0, radius - 3.5), face)) + mark)
+    return at(
+        w / 2, h / 2 - 1,
+        fx("bevel-s shadow-s", fill(disc(0, 0, radius), rim)) + fx("inset", fill(disc(0, 0, radius - 3.5), face)) +
+        mark)
 
 
 def checkpoint_lamp(w, h):

@@ -21,7 +21,8 @@ class Sheet:
             "sheetContentWidth": self.picture.width // ZOOM,
             "sheetContentHeight": self.picture.height // ZOOM,
             "frames": self.frames,
-            "frameIndex": {name: number for number, name in enumerate(self.names, 1)},
+            "frameIndex": {name: number
+                           for number, name in enumerate(self.names, 1)},
         }
 
     def png(self):

@@ -18,40 +18,48 @@ BODY_HEIGHT, LID_HEIGHT, LID_DEPTH, OPEN = 80, 52, 84, 92
 
 def _boards(outline, lacquer):
     if lacquer:
-        return fx("inset", shape(outline, lacquer) + shape(outline, "url(#damask)", 'opacity=".2"') +
-                     shape(outline, "url(#dome)", 'opacity=".7"'))
+        return fx(
+            "inset",
+            shape(outline, lacquer) + shape(outline, "url(#damask)", 'opacity=".2"') +
+            shape(outline, "url(#dome)", 'opacity=".7"'))
     return fx("inset", fx("walnut", shape(outline, "#000")) + shape(outline, "#d8641c", 'opacity=".28"'))
 
 
 def _gold(outline):
-    return fx("shadow-s", rect(-100, -60, 200, 150, 0, "none") + fx("bevel", shape(outline, "url(#gold)") +
-                 rect(-100, -60, 200, 150, 0, "none")))
+    return fx(
+        "shadow-s",
+        rect(-100, -60, 200, 150, 0, "none") + fx("bevel",
+                                                  shape(outline, "url(#gold)") + rect(-100, -60, 200, 150, 0, "none")))
 
 
 def _body(lacquer):
     studs = use("stud", -77, 25) + use("stud", -73, 67)
-    return draw_centred(200, 2 * BODY_HEIGHT + 8, _boards("M-86 0H86L78 72H-78Z", lacquer) +
-                        _gold("M-88 4L-82 78H-58V74H58V78H82L88 4H70L65 63H-65L-70 4Z") +
-                        use("flourish", 0, 47, 0.52, tint="#e8b552") + _gold("M-88-3h176q4 0 4 4v6q0 4-4 4H-88q-4 0-4-4V1q0-4 4-4Z") +
-                        _gold("M-17-3H17V22Q15 36 0 43Q-15 36-17 22Z") +
-                        shape("M-2.5 19A6 6 0 1 1 2.5 19L4 30H-4Z", "#2a1004") + mirrored(studs))
+    return draw_centred(
+        200, 2 * BODY_HEIGHT + 8,
+        _boards("M-86 0H86L78 72H-78Z", lacquer) + _gold("M-88 4L-82 78H-58V74H58V78H82L88 4H70L65 63H-65L-70 4Z") +
+        use("flourish", 0, 47, 0.52, tint="#e8b552") + _gold("M-88-3h176q4 0 4 4v6q0 4-4 4H-88q-4 0-4-4V1q0-4 4-4Z") +
+        _gold("M-17-3H17V22Q15 36 0 43Q-15 36-17 22Z") + shape("M-2.5 19A6 6 0 1 1 2.5 19L4 30H-4Z", "#2a1004") +
+        mirrored(studs))
 
 
 def _lid_outside(lacquer):
     dome = "M-88 0C-90-34-78-50-56-50H56C78-50 90-34 88 0Z"
     straps = "M-90 0C-92-35-79-52-56-52H-50C-66-48-73-32-71 0ZM-44 0C-45-30-42-46-36-52H-25C-30-44-32-28-31 0Z"
-    return draw(200, LID_HEIGHT + 2, f'<g transform="translate(100 {LID_HEIGHT + 2})">' + _boards(dome, lacquer) +
-                shape("M-70-44H70L78-28Q0-22-78-28Z", "url(#gloss)", 'opacity=".5"') +
-                fx("shadow-s", fx("bevel", mirrored(shape(straps, "url(#gold)")))) +
-                _gold("M-88-11h176q4 0 4 4v6H-92v-6q0-4 4-4Z") + fx("gild", use("flower", 0, -28, 0.85)) +
-                use("gem", 0, -28, 0.5, tint="#19b866") + mirrored(use("stud", -79, -24, 0.8) + use("stud", -37, -26, 0.8)) + "</g>")
+    return draw(
+        200, LID_HEIGHT + 2, f'<g transform="translate(100 {LID_HEIGHT + 2})">' + _boards(dome, lacquer) +
+        shape("M-70-44H70L78-28Q0-22-78-28Z", "url(#gloss)", 'opacity=".5"') +
+        fx("shadow-s", fx("bevel", mirrored(shape(straps, "url(#gold)")))) +
+        _gold("M-88-11h176q4 0 4 4v6H-92v-6q0-4 4-4Z") + fx("gild", use("flower", 0, -28, 0.85)) +
+        use("gem", 0, -28, 0.5, tint="#19b866") + mirrored(use("stud", -79, -24, 0.8) + use("stud", -37, -26, 0.8)) +
+        "</g>")
 
 
 def _lid_inside():
     lining = "M-72-6L-83-74Q-83-78-78-78H78Q83-78 83-74L72-6Z"
-    return draw(200, LID_DEPTH + 2, f'<g transform="translate(100 {LID_DEPTH + 2})">' +
-                fx("bevel", shape("M-79 0L-92-78Q-92-85-85-85H85Q92-85 92-78L79 0Z", "url(#brass)")) +
-                _boards(lining, "#a01c1e") + use("flourish", 0, -52, 0.55, tint="#d8923c") + "</g>")
+    return draw(
+        200, LID_DEPTH + 2, f'<g transform="translate(100 {LID_DEPTH + 2})">' +
+        fx("bevel", shape("M-79 0L-92-78Q-92-85-85-85H85Q92-85 92-78L79 0Z", "url(#brass)")) +
+        _boards(lining, "#a01c1e") + use("flourish", 0, -52, 0.55, tint="#d8923c") + "</g>")
 
 
 def _hoard(crystals):
@@ -121,9 +129,10 @@ def loot_box_shaking():
     for step in range(25):
         eagerness, bounce = step / 21, abs(math.sin(math.pi * step / 7))
         if step <= 21:
-            frames.append(_loot_frame(7 * eagerness * bounce, 34 * eagerness * bounce,
-                                      6 * eagerness * bounce * math.sin(step * 1.9),
-                                      0.06 * eagerness * (1 - 2 * bounce), 0.5 * eagerness * bounce))
+            frames.append(
+                _loot_frame(7 * eagerness * bounce, 34 * eagerness * bounce,
+                            6 * eagerness * bounce * math.sin(step * 1.9), 0.06 * eagerness * (1 - 2 * bounce),
+                            0.5 * eagerness * bounce))
         else:
             frames.append(_loot_frame(step - 21, squash=0.06 + 0.015 * (step - 21), glow=0.2 * (step - 21)))
     return grid((1804, 2044), 4, 4, by_rows(25, 5), frames, numbered(25, digits=2))
@@ -158,10 +167,11 @@ def rays(size, origin, reach, beams):
     for direction, half_width, strength in beams:
         beam = Image.new("L", size)
         tips = [polar(reach * 1.5, direction + side) for side in (-half_width, half_width)]
-        ImageDraw.Draw(beam).polygon([origin] + [(origin[0] + x, origin[1] + y) for x, y in tips], round(255 * strength))
+        ImageDraw.Draw(beam).polygon([origin] + [(origin[0] + x, origin[1] + y) for x, y in tips],
+                                     round(255 * strength))
         light = ImageChops.screen(light, beam)
     falloff = Image.new("L", size)
-    disc = Image.radial_gradient("L").point(lambda far: round(255 * max(0, 1 - far / 178) ** 1.5))
+    disc = Image.radial_gradient("L").point(lambda far: round(255 * max(0, 1 - far / 178)**1.5))
     falloff.paste(disc.resize((2 * reach, 2 * reach), Image.BICUBIC), (origin[0] - reach, origin[1] - reach))
     return ImageChops.multiply(light.filter(ImageFilter.GaussianBlur(reach / 90)), falloff)
 

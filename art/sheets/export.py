@@ -7,17 +7,17 @@ from kit.brush import painting
 from . import chests, named_frames, nine_slices, ranks, waiting
 
 SHEETS = {
-    "masti": (named_frames.suits,),
-    "dial": (named_frames.keypad,),
-    "num": (named_frames.digits,),
-    "smiles": (named_frames.smileys,),
-    "ranks": (ranks.sheet,),
-    "loader": (waiting.loader,),
+    "masti": (named_frames.suits, ),
+    "dial": (named_frames.keypad, ),
+    "num": (named_frames.digits, ),
+    "smiles": (named_frames.smileys, ),
+    "ranks": (ranks.sheet, ),
+    "loader": (waiting.loader, ),
     "brambek": (waiting.search, stranger(), [portrait(number) for number in (1, 18, 9, 19)]),
-    "chest": (chests.results_chest,),
-    "chest-light-add": (chests.chest_light,),
-    "chest-0": (chests.loot_box_shaking,),
-    "chest-1": (chests.loot_box_opening,),
+    "chest": (chests.results_chest, ),
+    "chest-light-add": (chests.chest_light, ),
+    "chest-0": (chests.loot_box_shaking, ),
+    "chest-1": (chests.loot_box_opening, ),
 }
 
 
@@ -35,4 +35,7 @@ def sheet(name):
 
 
 def every_nine_slice():
-    return {file: recipe for path in nine_slices.SLICES for file, recipe in _files(path, nine_slices.sheet, path).items()}
+    return {
+        file: recipe
+        for path in nine_slices.SLICES for file, recipe in _files(path, nine_slices.sheet, path).items()
+    }

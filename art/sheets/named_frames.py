@@ -45,15 +45,14 @@ def _key_outline(half, radii):
 
 def _key(lacquer, sign, radii, pressed):
     rim, face = _key_outline(35, radii), _key_outline(31.5, radii)
-    light = ('<circle r="31" fill="url(#lamp)" opacity=".55"/>' if pressed else
-             shape("M-32-32H32V-12Q0-2-32-8Z", "url(#gloss)", 'opacity=".45" clip-path="url(#face)"'))
+    light = ('<circle r="31" fill="url(#lamp)" opacity=".55"/>' if pressed else shape(
+        "M-32-32H32V-12Q0-2-32-8Z", "url(#gloss)", 'opacity=".45" clip-path="url(#face)"'))
     lacquered = shape(face, lacquer) + shape(face, "url(#dome)", 'opacity=".8"') + light
-    return draw_centred(74, 74, f'<clipPath id="face"><path d="{face}"/></clipPath>' +
-                        shape(rim, "#2a1406", 'transform="translate(0 1.8)"') +
-                        f'<g transform="translate(0 {1 if pressed else -1})">' +
-                        fx("bevel-s", shape(rim, "url(#gold)" if pressed else "url(#brass)")) +
-                        (fx("inset", lacquered) if pressed else fx("bevel", lacquered)) +
-                        (emblem(sign, 42) if sign else "") + "</g>")
+    return draw_centred(
+        74, 74, f'<clipPath id="face"><path d="{face}"/></clipPath>' +
+        shape(rim, "#2a1406", 'transform="translate(0 1.8)"') + f'<g transform="translate(0 {1 if pressed else -1})">' +
+        fx("bevel-s", shape(rim, "url(#gold)" if pressed else "url(#brass)")) +
+        (fx("inset", lacquered) if pressed else fx("bevel", lacquered)) + (emblem(sign, 42) if sign else "") + "</g>")
 
 
 def keypad():
@@ -66,13 +65,16 @@ OUTLINE = 'stroke="#3a1706" stroke-width="5"'
 
 
 def _digit(digit):
+
     def figure(paint, more):
         return (f'<text y="20" transform="scale(1.3 1)" font-family="PT Serif" font-weight="bold" font-size="61" '
                 f'text-anchor="middle" stroke-linejoin="round" fill="{paint}" {more}>{digit}</text>')
 
-    return draw_centred(47, 53, ramp("cast", "#fff4c4", "#ffd468", "#e8a030", "#c4781c") +
-                        f'<g transform="translate(.4 1.6)">{figure("#2a1004", OUTLINE)}</g>' + figure("#2a1004", OUTLINE) +
-                        fx("bevel-s", figure("url(#cast)", 'stroke="url(#cast)" stroke-width="1.8"')))
+    return draw_centred(
+        47, 53,
+        ramp("cast", "#fff4c4", "#ffd468", "#e8a030", "#c4781c") +
+        f'<g transform="translate(.4 1.6)">{figure("#2a1004", OUTLINE)}</g>' + figure("#2a1004", OUTLINE) +
+        fx("bevel-s", figure("url(#cast)", 'stroke="url(#cast)" stroke-width="1.8"')))
 
 
 def digits():
@@ -82,18 +84,25 @@ def digits():
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
 EMOJI_SIZE = 109  # The only size that the font holds.
 SMILEYS = "🙂😀😂😉😎😍😘😜😇🤗🤔😏🙄😮😱😢😭😡😤😴🤐🥳🤑😈👍👎👏🤝🌹☕"
-SMILEY_CELLS = [(int(cell[0]), int(cell[1])) for cell in
-                "00 10 20 30 40 01 02 03 04 05 11 21 31 41 12 13 14 15 22 32 42 23 24 25 33 43 34 35 44 45".split()]
+SMILEY_CELLS = [
+    (int(cell[0]), int(cell[1]))
+    for cell in "00 10 20 30 40 01 02 03 04 05 11 21 31 41 12 13 14 15 22 32 42 23 24 25 33 43 34 35 44 45".split()
+]
 
 
 def emoji(character):
     picture = Image.new("RGBA", (136, 128))
-    ImageDraw.Draw(picture).text((0, 0), character, font=ImageFont.truetype(EMOJI_FONT, EMOJI_SIZE), embedded_color=True)
+    ImageDraw.Draw(picture).text((0, 0),
+                                 character,
+                                 font=ImageFont.truetype(EMOJI_FONT, EMOJI_SIZE),
+                                 embedded_color=True)
     # Pillow blends the glyph's edge with the clear black under it, which leaves the colours premultiplied.
     return Image.frombytes("RGBa", picture.size, picture.tobytes()).convert("RGBA")
 
 
 def smileys():
-    faces = [shadowed(place(blank(66, 66), tinted(emoji(character), "#fff2dc"), 33, 32, 0.96), 1, 1.5)
-             for character in SMILEYS]
+    faces = [
+        shadowed(place(blank(66, 66), tinted(emoji(character), "#fff2dc"), 33, 32, 0.96), 1, 1.5)
+        for character in SMILEYS
+    ]
     return grid((342, 410), 2, 2, SMILEY_CELLS, faces, numbered(30, digits=2))

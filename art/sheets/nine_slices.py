@@ -21,7 +21,7 @@ class Frame:
 
     def fill(self, depth, paint, more=""):
         return rect(self.x + depth, self.y + depth, self.width - 2 * depth, self.height - 2 * depth,
-                   max(self.radius - depth * 0.6, 1.5), paint, more)
+                    max(self.radius - depth * 0.6, 1.5), paint, more)
 
     def line(self, depth, colour, width=1, opacity=1):
         return self.fill(depth, "none", f'stroke="{colour}" stroke-width="{width}" stroke-opacity="{opacity}"')
@@ -33,32 +33,37 @@ class Frame:
         """Grain that follows the frame round, so that stretching only lengthens it."""
         grain = random.Random(7)
         streaks = "".join(
-            self.line(grain.uniform(1, width), grain.choice(("#2a1408", "#341a0a", "#8c5428", "#7a4420")),
-                      grain.uniform(0.3, 1.1), grain.uniform(0.3, 0.7)) for _ in range(int(width * 2.2)))
+            self.line(grain.uniform(1, width), grain.choice((
+                "#2a1408", "#341a0a", "#8c5428", "#7a4420")), grain.uniform(0.3, 1.1), grain.uniform(0.3, 0.7))
+            for _ in range(int(width * 2.2)))
         return fx("bevel", self.fill(0, "#62361a") + streaks)
 
     def band(self, depth, top, bottom, paint):
         return rect(self.x + depth, top, self.width - 2 * depth, bottom - top, 0, paint)
 
     def rule(self, depth, y, width=3):
-        return fx("shadow-s", rect(self.x, y - 12, self.width, 24, 0, "none") +
-                     fx("bevel-s", self.band(depth, y - width / 2, y + width / 2, GOLD) +
-                           self.band(0, y - 8, y + 8, "none")))
+        return fx(
+            "shadow-s",
+            rect(self.x, y - 12, self.width, 24, 0, "none") +
+            fx("bevel-s",
+               self.band(depth, y - width / 2, y + width / 2, GOLD) + self.band(0, y - 8, y + 8, "none")))
 
     def corners(self, scale, gem, top=True):
         rows = [(self.bottom - 2, -1)] + ([(self.y + 2, 1)] if top else [])
         cast = "".join(use("corner", self.x + 2, y, (scale, scale * way)) for y, way in rows)
-        gems = "".join(use("gem", x, y + way * 11 * scale, scale * 0.52, tint=gem) for y, way in rows
-                       for x in (self.x + 2 + 11 * scale, self.x + self.width - 2 - 11 * scale))
+        gems = "".join(
+            use("gem", x, y + way * 11 * scale, scale * 0.52, tint=gem) for y, way in rows
+            for x in (self.x + 2 + 11 * scale, self.x + self.width - 2 - 11 * scale))
         return fx("gild", mirrored(cast, self.axis)) + gems
 
 
 def _dialog(frame, rim, header, band=OXBLOOD, face=PANEL, lining=""):
     inner = rim + 3
     return (ramp("band", *band) + frame.fill(-1, SOOT, 'filter="url(#shadow-s)"') + frame.wood(rim) +
-            frame.fill(rim - 1, SOOT) +
-            fx("inset", frame.fill(inner, face) + lining + frame.band(inner, header, header + 3, "#061c1c") +
-                  frame.band(inner, frame.y + inner, header, "url(#band)")) +
+            frame.fill(rim - 1, SOOT) + fx(
+                "inset",
+                frame.fill(inner, face) + lining + frame.band(inner, header, header + 3, "#061c1c") +
+                frame.band(inner, frame.y + inner, header, "url(#band)")) +
             frame.line(inner + 7, "#bf9d6e", 0.8, 0.22) + frame.rule(inner, header) + frame.metal(rim, 3.5))
 
 
@@ -80,23 +85,27 @@ def premium_popup(columns, rows):
     # The window is taller than the screen, so the frame stands well inside its picture.
     frame = Frame(22, 38, sum(columns) - 44, sum(rows) - 76, 16)
     lining = ('<radialGradient id="fade"><stop stop-color="#fff"/><stop offset="1" stop-color="#000"/></radialGradient>'
-              '<mask id="ends">' + mirrored(f'<circle cx="30" cy="{frame.bottom}" r="110" fill="url(#fade)"/>', frame.axis) +
-              "</mask>" + frame.fill(18, "url(#damask)", 'mask="url(#ends)" opacity=".5"'))
+              '<mask id="ends">' +
+              mirrored(f'<circle cx="30" cy="{frame.bottom}" r="110" fill="url(#fade)"/>', frame.axis) + "</mask>" +
+              frame.fill(18, "url(#damask)", 'mask="url(#ends)" opacity=".5"'))
     return (_dialog(frame, 15, 118, ("#48246c", "#32164e", "#1e0c30"), "#092427", lining) +
-            frame.corners(0.92, "#8a3ee0") + use("stud", 30, 140) + use("stud", sum(columns) - 30, 140))
+            frame.corners(0.92, "#8a3ee0") + use("stud", 30, 140) + use("stud",
+                                                                        sum(columns) - 30, 140))
 
 
 def rewards_block(columns, rows):
     frame = Frame(2, 2, sum(columns) - 4, sum(rows) - 5, 12)
     ledge = frame.bottom - 52
     vines = use("sprig", 14, ledge + 30, 0.5, tint="#c9964a")
-    return (ramp("ledge", "#3c2010", "#26130a", "#1a0b04") +
-            fx("inset", frame.fill(1, "#072322") + rect(4, ledge, frame.width - 4, 50, 8, "url(#ledge)") +
-                  f'<g opacity=".3">{mirrored(vines, frame.axis)}</g>') +
-            frame.rule(2, ledge, 2) + frame.metal(0, 3, BRASS) + frame.corners(0.32, "#c4181e"))
+    return (ramp("ledge", "#3c2010", "#26130a", "#1a0b04") + fx(
+        "inset",
+        frame.fill(1, "#072322") + rect(4, ledge, frame.width - 4, 50, 8, "url(#ledge)") +
+        f'<g opacity=".3">{mirrored(vines, frame.axis)}</g>') + frame.rule(2, ledge, 2) + frame.metal(0, 3, BRASS) +
+            frame.corners(0.32, "#c4181e"))
 
 
 def reward_tile(rim, face, edge):
+
     def body(columns, rows):
         frame = Frame(1, 1, sum(columns) - 2, sum(rows) - 3.5, 9)
         pins = "".join(use("diamond", 8, y, 0.055, 45 * way, rim) for y, way in ((8, -1), (frame.bottom - 7, 1)))
@@ -107,6 +116,7 @@ def reward_tile(rim, face, edge):
 
 
 def bar(rim):
+
     def body(columns, rows):
         frame = Frame(1, 2.5, sum(columns) - 2, 24, 12)
         return (ramp("groove", "#080302", "#24140c", "#3c2616") + frame.fill(1, "url(#groove)") +
@@ -116,6 +126,7 @@ def bar(rim):
 
 
 def bar_fill(light, colour, dark):
+
     def body(columns, rows):
         return (ramp("fill", light, colour, colour, dark) + rect(0.3, 0.3, 17.4, 13.4, 6, "url(#fill)") +
                 rect(3, 1.6, 12, 3.4, 1.7, "url(#gloss)"))

@@ -12,8 +12,11 @@ COUNT, COLUMNS = 167, 14
 WIDTH, HEIGHT = 40, 34
 SUITS, STARS = ("diamond", "heart", "spade", "club"), 3
 
-METALS = {"copper": ("#f6c49a", "#c8743c", "#8a4420"), "steel": ("#ffffff", "#bcc6cc", "#77838f"),
-          "gilt": ("#ffeeb0", "#f0b848", "#b8741e")}
+METALS = {
+    "copper": ("#f6c49a", "#c8743c", "#8a4420"),
+    "steel": ("#ffffff", "#bcc6cc", "#77838f"),
+    "gilt": ("#ffeeb0", "#f0b848", "#b8741e")
+}
 DISC = "M0-46a46 46 0 1 0 .01 0Z"
 SHIELD = "M0-52Q19-38 42-40C46 10 32 38 0 54C-32 38-46 10-42-40Q-19-38 0-52Z"
 ARCH = "M0-56C14-40 46-36 46 2Q46 40 0 52Q-46 40-46 2C-46-36-14-40 0-56Z"
@@ -43,8 +46,9 @@ def _cast(body):
 
 def _behind():
     feathers = "".join(use("leaf", 26, 30 - 11 * i, 1.15 + 0.2 * i, 22 - 14 * i) for i in range(5))
-    rays = "".join(use("diamond", *polar(42, angle), 0.42 - 0.08 * (angle % 45 > 0), angle + 90)
-                   for angle in (22.5 * i for i in range(16)))
+    rays = "".join(
+        use("diamond", *polar(42, angle), 0.42 - 0.08 * (angle % 45 > 0), angle + 90)
+        for angle in (22.5 * i for i in range(16)))
     sabre = '<path d="M-52 46L44-52L62-60L55-42L-44 54ZM-60 30L-54 25L-24 55L-29 61Z"/>'
     return {
         "rays": _cast(rays),
@@ -65,12 +69,15 @@ def _in_front():
 
 
 def _order(order):
+
     def honours(layers):
         return "".join(layers.get(name, "") for name in order.honours.split())
 
     enamel = "".join(shape(order.outline, paint, 'transform="scale(.8)"') for paint in (order.enamel, "url(#dome)"))
-    return draw_centred(WIDTH * 4, HEIGHT * 4, ramp("metal", *METALS[order.metal]) + honours(_behind()) +
-                        _cast(f'<path d="{order.outline}"/>') + enamel + honours(_in_front()))
+    return draw_centred(
+        WIDTH * 4, HEIGHT * 4,
+        ramp("metal", *METALS[order.metal]) + honours(_behind()) + _cast(f'<path d="{order.outline}"/>') + enamel +
+        honours(_in_front()))
 
 
 def _badge(index):
@@ -78,8 +85,8 @@ def _badge(index):
     suit, stars = SUITS[index // STARS % len(SUITS)], index % STARS + 1
     badge = _order(order)
     pip = draw_centred(60, 60, ramp("metal", "#fffdf0", *METALS[order.metal][:2]) + _cast(use(suit, scale=0.47)))
-    star = draw_centred(44, 44, f'<g stroke="#2a1004" stroke-width="18">{use("star-shape", scale=0.36)}</g>' +
-                        use("star", scale=0.33))
+    star = draw_centred(
+        44, 44, f'<g stroke="#2a1004" stroke-width="18">{use("star-shape", scale=0.36)}</g>' + use("star", scale=0.33))
     place(badge, pip, WIDTH * 2, HEIGHT * 2 - 3)
     for i in range(stars):
         offset = i - (stars - 1) / 2
