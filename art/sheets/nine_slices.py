@@ -137,7 +137,7 @@ def bar_fill(light, colour, dark):
 def hanging_panel(columns, rows):
     frame = Frame(4, -40, sum(columns) - 8, sum(rows) + 34, 14)
     return (frame.fill(-1, SOOT, 'filter="url(#shadow-s)"') + frame.wood(9) + frame.fill(8.5, SOOT) +
-            frame.fill(11, "#123f3b") + frame.line(13, "#04100f", 4, 0.35) + frame.metal(9, 2.5) +
+            frame.fill(11, "#0b2a29") + frame.line(13, "#04100f", 4, 0.35) + frame.metal(9, 2.5) +
             frame.corners(0.55, "#c4181e", top=False))
 
 
