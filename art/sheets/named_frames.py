@@ -67,7 +67,7 @@ OUTLINE = 'stroke="#3a1706" stroke-width="5"'
 def _digit(digit):
 
     def figure(paint, more):
-        return (f'<text y="19.5" transform="scale(1.22 1)" font-family="PT Serif" font-weight="bold" font-size="59" '
+        return (f'<text y="20" transform="scale(1.22 1)" font-family="PT Serif" font-weight="bold" font-size="58" '
                 f'text-anchor="middle" stroke-linejoin="round" fill="{paint}" {more}>{digit}</text>')
 
     return draw_centred(
