@@ -1,4 +1,4 @@
-"""The layers over a player's photo. The photo is a square of 132, so the round frame is wide enough to hide its corners."""
+"""The layers over a player's photo. The round frame is wide enough to hide the corners of a square of 132."""
 
 from common.marks import sash
 from kit.parts import around, at, disc, fill, fx, halo, line, room, sunken, use
@@ -29,15 +29,16 @@ def timer(w, h, lit):
         glow = line(track, "#ffb43c", 20, .22) + line(track, "#f08a14", 13) + line(track, "#ffd23e", 9)
         return at(w / 2, h / 2, glow + line(track, "#fff8d0", 3.5, .9))
     inlay = around(16, use("flower", 0, -TRACK - .5, .2, tint="#b98b3e"))
-    return at(w / 2, h / 2, fx("inset", fill(_ring(75.4, 87.6), "#5a1414")) + inlay)
+    return at(w / 2, h / 2, fx("inset", fill(_ring(75.4, 87.6), "#341210")) + inlay)
 
 
 def sheen(w, h, number):
     """Light that is added over the frame: the lamp's for frame 1, and a tier's colour for frames 2 to 4."""
-    lamp = line("M-84-36A91.5 91.5 0 0 1-20-89", "#fff0cc", 3, .35) + line("M-54-22A58 58 0 0 1-18-55", "#fff0cc", 4, .1)
+    lamp = line("M-84-36A91.5 91.5 0 0 1-20-89", "#fff0cc", 3, .35)
+    lamp += line("M-54-22A58 58 0 0 1-18-55", "#fff0cc", 4, .1)
     if number > 1:
         light = list(TIERS.values())[number - 2][3]
-        lamp += line(disc(0, 0, TRACK + .5), light, 12, .5) + fx("blur-s", line(_ring(69.5, 91), light, 4, .4))
+        lamp += line(disc(0, 0, TRACK + .5), light, 12, .36) + fx("blur-s", line(_ring(69.5, 91), light, 4, .4))
         lamp += at(0, 0, around(2 * number, use("sparkle", 0, -TRACK - 1, .62)), turn=-45)
     return at(w / 2, h / 2, lamp + halo(-58, -58, 18, 18, .3))
 

@@ -33,7 +33,7 @@ def panelling(w, h):
         field = f"M{x - 146} 690V250C{x - 146} 170 {x - 40} 180 {x} 124C{x + 40} 180 {x + 146} 170 {x + 146} 250V690Z"
         wall += fill(field, "#0c3432") + fill(field, "damask", .16) + fill(field, "leather", .7) + sunken(field, 26)
         wall += fade(.5, metal_edge(field, 4)) + fade(.1, use("wreath", x, 420, .85, tint="#e6bb62"))
-        wall += fade(.3, use("flourish", x + 170, 152, .8, tint="#c4963e") + use("flourish", x - 170, 152, .8, tint="#c4963e"))
+        wall += fade(.3, mirrored(use("flourish", x + 170, 152, .8, tint="#c4963e"), x))
     return wall + fade(.6, _rail(w, 92) + _rail(w, 724)) + _lamplight(w, h)
 
 
@@ -51,8 +51,8 @@ def curtains(w, h):
     drape = ""
     for index in range(7):
         x = index * 52
-        drape += fill(f"M{x} 0h56C{x + 56} 240 {x * .7 + 50} 420 {x * .55 + 34} 500C{x * .6 + 40} 600 {x * .66 + 44} 680 "
-                      f"{x * .66 + 44} {h}H{x * .66}C{x * .66} 680 {x * .6} 600 {x * .55} 500"
+        drape += fill(f"M{x} 0h56C{x + 56} 240 {x * .7 + 50} 420 {x * .55 + 34} 500C{x * .6 + 40} 600 {x * .66 + 44} "
+                      f"680 {x * .66 + 44} {h}H{x * .66}C{x * .66} 680 {x * .6} 600 {x * .55} 500"
                       f"C{x * .7} 420 {x} 240 {x} 0Z", "fold")
     hem = f"M368 0C368 240 268 420 206 500C227 600 250 680 250 {h}"
     cord = "M0 520Q120 540 210 498"

@@ -5,7 +5,7 @@ from kit.parts import at, clip, drop_shadow, emblem, fill, fx, lettering, line, 
 
 def arrow(w, h, turn=0):
     """Points down until it is turned."""
-    return at(w / 2, h / 2 - 1, fx("edge", emblem("#arrow", max(w, h) * .92, turn=turn)))
+    return at(w / 2, h / 2 - 1, fx("edge", emblem("#arrow", h * .92, turn=turn)))
 
 
 def sash(w, h, tint, words, corner, metal="gold"):

@@ -15,4 +15,5 @@ def strip(w, h):
     """The ground of a heading: a pool of shade over a gilt rule."""
     rule = mirrored(fill(f"M{w / 2:g} {h - 7}L4 {h - 5.5}L{w / 2:g} {h - 4}Z", "#d9a648"), w / 2)
     sprigs = mirrored(use("sprig", w - 100, h * .58, .7, tint="#6f5a30"), w / 2)
-    return halo(w / 2, h / 2, w / 2, h / 2, .6, "pool") + sprigs + rule + use("gem", w / 2, h - 5.5, .36, tint="#c4181e")
+    jewel = use("gem", w / 2, h - 5.5, .36, tint="#c4181e")
+    return halo(w / 2, h / 2, w / 2, h / 2, .6, "pool") + sprigs + rule + jewel

@@ -46,7 +46,8 @@ def _planks(stain, strength):
 
 
 def _cloth(outline, tint, pattern=.06):
-    return fill(outline, tint) + fill(outline, "damask", pattern) + fill(outline, "baize") + halo(-40, -30, 640, 380, .1)
+    weave = fill(outline, "damask", pattern) + fill(outline, "baize")
+    return fill(outline, tint) + weave + halo(-40, -30, 640, 380, .1)
 
 
 def _gilt_corners(x, y, scale):
@@ -76,7 +77,8 @@ def _tavern():
 
     towel = box(-690, TOP - 20, 124, HEIGHT + 40)
     stitches = "".join(at(-628, y, stitched_star(5.4, "#8c1618", "#2a1a16")) for y in range(-384, 385, 96))
-    linen = (drop_shadow(towel, 10) + fill(towel, "#8f7c58") + tiled(towel, 4, 4, line("M0 2H4M2 0V4", "#3a2a14", .8, .3))
+    weave = tiled(towel, 4, 4, line("M0 2H4M2 0V4", "#3a2a14", .8, .3))
+    linen = (drop_shadow(towel, 10) + fill(towel, "#8f7c58") + weave
              + stitches + line(f"M-681 {TOP}v{HEIGHT}M-575 {TOP}v{HEIGHT}", "#8c1618", 5, dash="0 8"))
     nails = "".join(use("stud", -530, y + offset, 1.1) for y in range(TOP, -TOP, 128) for offset in (30, 98))
     return _planks("#8a4a12", .16) + carved(rosette) + mirrored(linen + fade(.6, nails))
@@ -89,12 +91,14 @@ def _salon():
                         (-x, y - cut), (-x, cut - y)))
 
     rail, cloth = octagon(1330, 760, 190), octagon(1230, 660, 161)
-    floor = fill(WHOLE, "#141820") + tiled(WHOLE, 140, 140, fill(box(0, 0, 70, 70) + box(70, 70, 70, 70), "#39404c"), 45)
+    flags = fill(box(0, 0, 70, 70) + box(70, 70, 70, 70), "#39404c")
+    floor = fill(WHOLE, "#141820") + tiled(WHOLE, 140, 140, flags, 45)
     medallion = compass(170, "#cfe0f4", "#5a86b8") + line(disc(0, 0, 186), "#cfe0f4", 2) + \
         guilloche(206, 12, 18, 3, "#cfe0f4", 1.4)
     return (floor + drop_shadow(rail, 36) + clip(rail, _planks("#4a0c08", .45)) + metal_edge(rail, 5)
-            + line(octagon(1280, 710, 175), THREAD_GOLD, 7, .7, "0 16") + _cloth(cloth, "#173f78") + fade(.15, medallion)
-            + line(octagon(1150, 580, 138), "#cfe0f4", 2, .25) + sunken(cloth, 30) + metal_edge(cloth, 7, "gold"))
+            + line(octagon(1280, 710, 175), THREAD_GOLD, 7, .7, "0 16") + _cloth(cloth, "#173f78")
+            + fade(.15, medallion) + line(octagon(1150, 580, 138), "#cfe0f4", 2, .25)
+            + sunken(cloth, 30) + metal_edge(cloth, 7, "gold"))
 
 
 def _banquet():
@@ -171,7 +175,8 @@ def _marquetry():
             block = f"M{column * 96} {start}l96 {rise}v36l-96 {-rise}Z"
             grain = "".join(f"M{column * 96} {start + chance.uniform(3, 33):.0f}l96 {rise + chance.uniform(-3, 3):.0f}"
                             for _ in range(5))
-            blocks += fill(block, chance.choice(shades)) + line(grain, "#2a1206", 1, .22) + line(block, "#1a0a03", 1.2, .6)
+            blocks += fill(block, chance.choice(shades)) + line(grain, "#2a1206", 1, .22)
+            blocks += line(block, "#1a0a03", 1.2, .6)
     edge = _centred(1270, 690, 60)
     inlay = fill(disc(0, 0, 190), "#3a1c0c") + compass(176, "#9a6c38", "#22100a") + \
         line(disc(0, 0, 196), "#22100a", 16) + line(disc(0, 0, 196), "#b98b3e", 7, dash="0 15.4")
@@ -182,15 +187,17 @@ def _marquetry():
 
 def _study():
     pad, tooling = _centred(1240, 660, 26), _centred(1130, 550, 4)
-    buttons = tiled(WHOLE, 90, 90, line("M0 45H90M45 0V90", "#0c0302", 9, .2) + line("M0 45H90M45 0V90", "#0c0302", 2, .6)
-                    + halo(45, 45, 26, 26, .8, "pool") + use("stud", 45, 45, 1.3) + fourfold(halo(0, 0, 44, 44, .14), 45, 45),
-                    45)
+    creases = "M0 45H90M45 0V90"
+    tuft = (line(creases, "#0c0302", 9, .2) + line(creases, "#0c0302", 2, .6) + halo(45, 45, 26, 26, .8, "pool")
+            + use("stud", 45, 45, 1.3) + fourfold(halo(0, 0, 44, 44, .14), 45, 45))
+    buttons = tiled(WHOLE, 90, 90, tuft, 45)
     suits = "".join(at(0, 0, use(suit, 0, -62, .62, tint=THREAD_GOLD), turn=90 * index)
                     for index, suit in enumerate(("spade", "heart", "club", "diamond")))
     crest = suits + guilloche(140, 16, 12, 4, THREAD_GOLD, 1.6) + mirrored(use("sprig", 170, 6, 1.5, tint=THREAD_GOLD))
     return (fill(WHOLE, "#5a2410") + buttons + drop_shadow(pad, 30) + fill(pad, "#2c3238") + fill(pad, "leather")
-            + fill(pad, "dome", .5) + clip(pad, blurred_edge(pad, 22)) + line(_centred(1210, 630, 14), "#c9ab78", 2, .6, "8 7")
-            + line(tooling, THREAD_GOLD, 2, .5) + fade(.4, _along(578, 288, 26, use("flower", scale=.36, tint=THREAD_GOLD)))
+            + fill(pad, "dome", .5) + clip(pad, blurred_edge(pad, 22))
+            + line(_centred(1210, 630, 14), "#c9ab78", 2, .6, "8 7") + line(tooling, THREAD_GOLD, 2, .5)
+            + fade(.4, _along(578, 288, 26, use("flower", scale=.36, tint=THREAD_GOLD)))
             + fade(.17, crest) + metal_edge(pad, 4) + _gilt_corners(628, 338, 1.3))
 
 
@@ -200,8 +207,8 @@ def _observatory():
                        fill(star(4, 6, 1.3), "#ffeeb0", chance.uniform(.15, .7)), chance.uniform(.3, 1.1))
                     for _ in range(320))
     nebula = stone(LEFT, TOP, WIDTH, HEIGHT, ("#060a24", "#0a1030", "#141844", "#32205e", "#5a2a6a"), .0028)
-    phases = around(12, at(0, -250, line(disc(0, 0, 15), THREAD_GOLD, 1.6) + fill("M0-15a15 15 0 0 1 0 30a22 22 0 0 0 0-30Z",
-                                                                                THREAD_GOLD)))
+    moon = line(disc(0, 0, 15), THREAD_GOLD, 1.6) + fill("M0-15a15 15 0 0 1 0 30a22 22 0 0 0 0-30Z", THREAD_GOLD)
+    phases = around(12, at(0, -250, moon))
     dial = (line(disc(0, 0, 224) + disc(0, 0, 276) + disc(0, 0, 120), THREAD_GOLD, 2) + phases
             + line(star(12, 224, 120), THREAD_GOLD, 1.2) + compass(104, THREAD_GOLD, "#8e6226"))
     ring = disc(0, 0, 640)
@@ -220,7 +227,8 @@ def _frozen_lake():
     flakes = ""
     for angle in range(0, 360, 6):
         x, y = polar(chance.uniform(.95, 1.2), angle)
-        flakes += at(x * 650, y * 350, snowflake(chance.uniform(12, 44), "#dff2ff", chance.uniform(.2, .55)), turn=angle * 7)
+        flake = snowflake(chance.uniform(12, 44), "#dff2ff", chance.uniform(.2, .55))
+        flakes += at(x * 650, y * 350, flake, turn=angle * 7)
     return ice + fill(WHOLE, "#123a60", .35) + rime + flakes + snowflake(190, "#dff2ff", .13)
 
 
@@ -238,7 +246,8 @@ def _tiled_stove():
 
 
 def _throne_room():
-    marble = stone(LEFT, TOP, WIDTH, HEIGHT, ("#a8843e", "#2a2220") + ("#161214", "#1c1618") * 11, .005, "turbulence", 9)
+    veins = ("#a8843e", "#2a2220") + ("#161214", "#1c1618") * 11
+    marble = stone(LEFT, TOP, WIDTH, HEIGHT, veins, .005, "turbulence", 9)
     cloth = ("M0-352C90-300 330-352 480-318C540-304 560-250 556-210C640-170 600-60 668 0C600 60 640 170 556 210"
              "C560 250 540 304 480 318C330 352 90 300 0 352C-90 300-330 352-480 318C-540 304-560 250-556 210"
              "C-640 170-600 60-668 0C-600-60-640-170-556-210C-560-250-540-304-480-318C-330-352-90-300 0-352Z")

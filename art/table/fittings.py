@@ -43,7 +43,8 @@ def trick(w, h):
 def cup(w, h):
     body = "M-7-13H7C7-3 5 1 1.6 3V8Q6 9 6 13H-6Q-6 9-1.6 8V3C-5 1-7-3-7-13Z"
     handles = mirrored(line("M6-10C11-11 9-2 4-1", "#d9a648", 1.5))
-    return at(w / 2, h / 2, fx("edge", handles + fill(body, "brass-turned") + line("M-7-12.6H7M-6 12.4H6", "#ffe49a", 1.4)))
+    lips = line("M-7-12.6H7M-6 12.4H6", "#ffe49a", 1.4)
+    return at(w / 2, h / 2, fx("edge", handles + fill(body, "brass-turned") + lips))
 
 
 def strike(w, h):
@@ -55,7 +56,8 @@ def strike(w, h):
 def bubble(w, h):
     """The words go in the upper left; the tail points to a speaker at the lower right."""
     leaf = ("M30 8H238Q262 8 262 32V104Q264 142 298 176Q246 166 216 136H30Q6 136 6 112V32Q6 8 30 8Z")
-    paper = fx("parchment", fill(leaf, "#000")) + clip(leaf, line(leaf, "#8a4a12", 22, .08) + line(leaf, "#8a4a12", 10, .1))
+    paper = fx("parchment", fill(leaf, "#000"))
+    paper += clip(leaf, line(leaf, "#8a4a12", 22, .08) + line(leaf, "#8a4a12", 10, .1))
     return drop_shadow(leaf, 6) + paper + metal_edge(leaf, 3.6, "gold")
 
 
@@ -65,7 +67,8 @@ def played_cards(w, h):
     lens = disc(8, 12, 14)
     glass = line("M19 23L29 33", "#3a1c06", 8) + line("M19 23L29 33", "#b8702a", 5) + fill(lens, "#bfe6f4", .45) + \
         fill(lens, "gloss") + metal_edge(lens, 4, "gold")
-    body = drop_shadow(shield, 6) + lacquer(shield, "teal") + fx("bevel", line(shield, "gold", 7) + room(-56, -62, 112, 124))
+    body = drop_shadow(shield, 6) + lacquer(shield, "teal")
+    body += fx("bevel", line(shield, "gold", 7) + room(-56, -62, 112, 124))
     return at(w / 2, h / 2 - 2, body + at(0, -9, _fan(), .78) + fx("shadow-s", glass))
 
 

@@ -26,12 +26,7 @@ def pictures_among(outputs):
 def draw(outputs, background):
     font = ImageFont.truetype(CAPTION_FONT, 12)
     placed, x, y, bottom = [], GAP, GAP, 0
-    for output in outputs:
-        image = Image.open(output.recipe.file).convert("RGBA")
-        if "@2x" in output.path:
-            image = image.reduce(2)
-        image.thumbnail(LARGEST, Image.LANCZOS)
-        caption = Path(output.path).stem
+    for image, caption in sorted(map(_exhibit, outputs), key=lambda exhibit: exhibit[0].height):
         width = max(image.width, round(font.getlength(caption)))
         if x + width > WIDTH:
             x, y = GAP, bottom + GAP
@@ -44,6 +39,14 @@ def draw(outputs, background):
         sheet.alpha_composite(image, (x, y + CAPTION_HEIGHT))
         ImageDraw.Draw(sheet).text((x, y), caption, "#f3e7c9", font)
     return sheet
+
+
+def _exhibit(output):
+    image = Image.open(output.recipe.file).convert("RGBA")
+    if "@2x" in output.path:
+        image = image.reduce(2)
+    image.thumbnail(LARGEST, Image.LANCZOS)
+    return image, Path(output.path).stem
 
 
 def _backdrop(background, size):
