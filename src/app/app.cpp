@@ -1,0 +1,177 @@
+#include "app/app.h"
+
+#include <SQLiteCpp/Database.h>
+
+#include "app/intro.h"
+#include "app/scene_list.h"
+#include "app/system_events.h"
+#include "base/error_log_vars.h"
+#include "base/problems.h"
+#include "base/random.h"
+#include "engine/stage.h"
+#include "platform/device.h"
+#include "screens/common/report_user.h"
+#include "services/downloads.h"
+#include "services/error_logger.h"
+#include "services/gateway.h"
+#include "services/online.h"
+#include "services/server_api.h"
+#include "services/server_events.h"
+#include "services/tidecast.h"
+#include "services/user_initialisation.h"
+#include "services/visuals.h"
+#include "services/web_payment.h"
+#include "shell/analytics.h"
+#include "shell/catalogue.h"
+#include "shell/config.h"
+#include "shell/crash_breadcrumbs.h"
+#include "shell/database.h"
+#include "shell/device_identity.h"
+#include "shell/dictionary.h"
+#include "shell/event_dispatcher.h"
+#include "shell/memory_warning_handler.h"
+#include "shell/menu_params.h"
+#include "shell/player.h"
+#include "shell/session.h"
+#include "shell/setting_defaults.h"
+#include "shell/settings.h"
+#include "shell/sounds.h"
+#include "shell/translation.h"
+#include "toolkit/custom_effects.h"
+#include "toolkit/custom_popup.h"
+#include "toolkit/game.h"
+#include "toolkit/rewards_flight.h"
+#include "toolkit/sheet_loader.h"
+
+namespace brambek {
+
+/// Members are built from top to bottom: a constructor may use those above it, and only keep a reference to the rest.
+/// Whatever sends a request or needs the stored settings belongs in `startUp`.
+struct App::Parts : Owner {
+    Parts(Platform outside, const Config& given, const AppOptions& launch, std::unique_ptr<SQLite::Database> store)
+        : platform(outside), config(given), options(launch), documents(std::move(store)) {}
+    ~Parts() { stage.shutDown(); }
+
+    void startUp();
+    void prepareStores();
+    void afterIntro();
+
+    Platform platform;
+    const Config config;
+    const AppOptions options;
+    const std::unique_ptr<SQLite::Database> documents;
+    const DeviceFacts& device = platform.device.facts();
+
+    Problems problems;
+    Random random{options.seed};
+    Stage stage{platform, problems, {options.screen.width, options.screen.height}};
+    EventDispatcher eventDispatcher;
+    ErrorLogVars errorLogVars;
+    Session session{.baseDomains = config.baseDomains};
+    Player player{.device_id = deriveDeviceID(config, device)};
+    Translation translation{platform.files, problems, device.language, device.country};
+    Settings settings{*documents, [this](auto value) { return enhashdid(config.signing, player.device_id, value); }};
+    const std::unique_ptr<SQLite::Database> shipped = openDictionary(platform.files, problems);
+    Dictionary dictionary{*shipped, translation.lang, random};
+    Catalogue catalogue{*documents, *shipped, settings};
+    Sounds sounds{platform.audio, platform.files, problems};
+    MemoryWarningHandler memoryWarningHandler{platform.clock, config.isAndroid(), device.isSimulator};
+    Analytics analytics;
+    CrashBreadcrumbs bugsnag{config.isAndroid()};
+
+    // One reference a line, in the order of Services and then of Game.
+    Game game{
+        {
+            {stage, platform, random, problems, config, eventDispatcher, errorLogVars, session, player, translation,
+             settings, dictionary, catalogue, sounds, memoryWarningHandler, analytics, bugsnag},
+            gateway,
+            userInit,
+            downloads,
+            visuals,
+            webPayment,
+            tidecast,
+            online,
+            onlineSecond,
+        },
+        sheetLoader,
+        customEffects,
+        rewardsFlight,
+    };
+
+    GatewayClient gateway{game};
+    UserInitialisation userInit{game};
+    Downloads downloads{game};
+    Visuals visuals{game};
+    WebPayment webPayment{game};
+    Tidecast tidecast{game};
+    Online online{game, Online::table};
+    Online onlineSecond{game, Online::lobby};
+    ErrorLogger logger{game, options.screen};
+
+    SheetLoader sheetLoader{game};
+    CustomEffects customEffects{game};
+    RewardsFlight rewardsFlight{game};
+
+    SystemEvents systemEvents{game};
+};
+
+/// The order matters: requests leave in it, and each step may rely on those before it.
+void App::Parts::startUp() {
+    addScenes(game);
+    online.getAvailablePorts();
+    onlineSecond.getAvailablePorts();
+    logger.start();
+
+    prepareStores();
+
+    userInit.initGetUserData();
+    userInit.scheduleReports();
+    catalogue.checkDeckIDs();
+    checkUserIPGeo(game);
+
+    eventDispatcher.on<ShowCustomPopup>(*this, [this](const auto& event) { showCustomPopup(game, event.text); });
+    eventDispatcher.on<ReportUser>(*this, [this](const auto& event) { showReportUser(game, event); });
+
+    show_logo(stage, [this] { afterIntro(); });
+}
+
+void App::Parts::prepareStores() {
+    settings.transaction([this] {
+        settings.setSetting("session_game_played", 0);
+        settings.checkTableHash();
+        initDB(settings, translation.country_lang);
+        catalogue.checkAndGenerateDeck();
+    });
+    sounds.soundsEnabled = settings.isOn("sound");
+    loadPlayer(player, settings);
+}
+
+void App::Parts::afterIntro() {
+    if (stage.scenes.has("menu")) stage.scenes.gotoScene("menu", MenuParams{.fromIntro = true});
+}
+
+Result<std::unique_ptr<App>> App::start(Platform platform, const Config& config, const AppOptions& options) {
+    auto documents = openDocuments(platform.files);
+    if (!documents) return Failure{documents.error()};
+    try {
+        auto parts = std::make_unique<Parts>(platform, config, options, std::move(*documents));
+        parts->startUp();
+        return std::unique_ptr<App>(new App(std::move(parts)));
+    } catch (const SQLite::Exception& error) {
+        return Failure{fmt::format("cannot use {}: {}", platform.files.root(Folder::documents), error.what())};
+    }
+}
+
+App::App(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
+
+App::~App() = default;
+
+Game& App::game() {
+    return parts_->game;
+}
+
+bool App::wantsToExit() const {
+    return parts_->systemEvents.wantsToExit();
+}
+
+}  // namespace brambek

@@ -1,0 +1,19 @@
+#include "app/scene_list.h"
+
+#include "engine/stage.h"
+#include "toolkit/game.h"
+
+namespace brambek {
+namespace {
+
+/// `add<menu::MenuScene>(game, "menu")`; the scene is constructed from the game and any further arguments.
+template <class SomeScene, class... Arguments>
+void add(Game& game, std::string name, Arguments... arguments) {
+    game.stage.scenes.add(std::move(name), [=, &game] { return std::make_unique<SomeScene>(game, arguments...); });
+}
+
+}  // namespace
+
+void addScenes([[maybe_unused]] Game& game) {}
+
+}  // namespace brambek

@@ -1,0 +1,46 @@
+#pragma once
+/// One game's way to the stand-in that runs in the same process.
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+#include "base/lifetime.h"
+#include "platform/headless.h"
+
+namespace brambek::standin {
+class Core;
+}
+
+namespace brambek::drive {
+
+/// Every address leads to the stand-in, and a request is answered in the frame after the one that started it.
+class Link final : public Tcp {
+public:
+    /// Without a stand-in there is no network.
+    explicit Link(standin::Core* core);
+
+    Http& http() { return http_; }
+    std::unique_ptr<TcpSocket> connect(const std::string& host, int port) override;
+
+    /// Cutting the link breaks its open sockets for good, and fails every request and connection until it is up.
+    void setUp(bool up);
+
+    /// Sees each request first, and may answer in the stand-in's place.
+    std::function<std::optional<HttpResponse>(const HttpRequest&)> intercept;
+    /// Requests for which this is true stay under way.
+    std::function<bool(const HttpRequest&)> hold;
+    /// The latest requests that were answered or failed, oldest first.
+    std::deque<HttpRequest> requests;
+
+private:
+    std::optional<HttpResponse> answer(const HttpRequest& request);
+
+    standin::Core* core_;
+    ScriptedHttp http_;
+    bool up_ = true;
+    /// Sockets work for as long as the life that they were opened in.
+    Scope connectivity_;
+};
+
+}  // namespace brambek::drive
