@@ -1,0 +1,117 @@
+#include "screens/table/view/seat_panel.h"
+
+namespace brambek::table {
+namespace {
+
+constexpr Vec2 lampSize{25, 25};
+constexpr float lampScale = 1.1f;
+constexpr float nickGap = 24;
+constexpr float plateHeight = 40;
+constexpr float avatarWidth = 118;
+constexpr int lampTime = 1500;
+constexpr int glowTime = 1000;
+constexpr int ringTime = 300;
+constexpr Vec2 glowSize{545, 209};
+constexpr PerSeat<Vec2> glowStretch{{{{2, 1}, {1.1, 0.6}, {1.5, 0.6}, {1.1, 0.6}}}};
+constexpr PerSeat<float> glowRotation{{0, 90, 180, -90}};
+constexpr PerSeat<float> nickRotation{{0, 90, 0, -90}};
+
+void fade(Node& node, bool in, int time) {
+    node.cancelTransitions();
+    node.animate({.time = time, .alpha = in ? 1 : 0, .easing = Easing::outExpo});
+}
+
+}  // namespace
+
+SeatPanel::SeatPanel(TableView& table, Seat seat, const SeatSpec& spec)
+    : View(table.game), row_(addView(spec.lampAt.value_or(table.layout.nickPosition(seat)))) {
+    row_.rotation = nickRotation[seat];
+    addNick(spec);
+    // The lamps are turned back, so that the light falls on them as on everything else.
+    PictureSpec lamp{.image = "images/turn-ind-def", .size = lampSize, .scale = lampScale, .rotation = -row_.rotation};
+    row_.addPicture(lamp);
+    lamp.image = "images/turn-ind-green";
+    lamp.alpha = 0;
+    lamp_ = &row_.addPicture(lamp);
+
+    if (spec.glows) addGlow(table, seat);
+    if (spec.avatar) {
+        avatar_ = &showUserAvatar(*this, *spec.avatar);
+        avatar_->moveTo(table.layout.avatarPosition(seat, table.style.useOldLayout));
+        avatar_->setScale(avatarWidth / avatar_->size().x);
+    }
+}
+
+void SeatPanel::addNick(const SeatSpec& spec) {
+    Label& nick = row_.addLabel({.text = spec.nick,
+                                 .at = {nickGap, 0},
+                                 .size = spec.fontSize,
+                                 .font = PTSERIF,
+                                 .color = spec.color,
+                                 .anchor = anchor::left,
+                                 .shadow = Text::Shadow{{2, 2}, Color::grey(0, 0.8f)}});
+    if (spec.embossed) {
+        nick.shadow.reset();
+        nick.emboss.emplace();
+    }
+    nickEnd_ = nickGap + nick.size().x;
+
+    // Boards come in every colour; the plate keeps a nick readable on all of them.
+    const float left = -plateHeight / 2;
+    const float right = nickEnd_ + plateHeight / 3;
+    Shape& plate = row_.newRoundedRect({(left + right) / 2, 0}, {right - left, plateHeight}, plateHeight / 2,
+                                       Color::hex(0x140A05, 0.5f));
+    plate.strokeWidth = 1.5f;
+    plate.stroke = Color::hex(0xC4862A, 0.55f);
+    plate.toBack();
+}
+
+void SeatPanel::addGlow(TableView& table, Seat seat) {
+    const Layout& layout = table.layout;
+    const Vec2 hand = layout.cardZones()[seat];
+    const PerSeat<Vec2> edges{{{{hand.x, layout.height + 15}, {0, hand.y}, {hand.x, 0}, {layout.width, hand.y}}}};
+    glow_ =
+        table.menuLayer.addPicture({.image = "images/glow-add",
+                                    .at = edges[seat],
+                                    .size = Vec2{glowSize.x * glowStretch[seat].x, glowSize.y * glowStretch[seat].y},
+                                    .anchor = anchor::bottom,
+                                    .alpha = 0,
+                                    .rotation = glowRotation[seat],
+                                    .blend = Blend::add});
+    glow_->toBack();
+    onFinalize([this] { safeRemove(glow_); });
+}
+
+void SeatPanel::setActive(bool active) {
+    if (std::exchange(active_, active) == active) return;
+    fade(*lamp_, active, lampTime);
+    if (glow_) fade(*glow_, active, glowTime);
+}
+
+void SeatPanel::updateTimer(float usedShare) {
+    if (!avatar_) return;
+    Picture& ring = avatar_->bgActive;
+    ring.alpha = 1;
+    ring.animate({.time = ringTime, .values = {{&ring.effect.progress(), usedShare}}, .easing = Easing::outBack});
+}
+
+void SeatPanel::hideTimer() {
+    if (avatar_) avatar_->bgActive.alpha = 0;
+}
+
+void SeatPanel::showNoTrump(Suit trump) {
+    safeRemove(noTrumpMark_);
+    if (trump == Suit::none) return;
+    noTrumpMark_ = row_.addView({nickEnd_ + nickGap, 0});
+    noTrumpMark_->setScale(0.45f);
+    noTrumpMark_->addPicture({.image = suitPicture(trump), .size = Vec2{58, 59}});
+    noTrumpMark_->addPicture({.image = "images/stroke", .size = Vec2{69, 47}});
+}
+
+void lightSeat(const PerSeat<Handle<SeatPanel>>& indicators, Seat seat) {
+    for (const Seat each : allSeats) {
+        if (indicators[each]) indicators[each]->setActive(each == seat);
+    }
+}
+
+}  // namespace brambek::table

@@ -1,0 +1,55 @@
+#pragma once
+/// What stands at a seat: its turn lamp and nick, and at most tables a glow and an avatar.
+
+#include <optional>
+#include <string>
+
+#include "screens/table/view/table_view.h"
+#include "toolkit/avatar.h"
+
+namespace brambek::table {
+
+struct SeatSpec {
+    std::string nick;
+    Color color = ink::cream;
+    float fontSize = 28;
+    /// In the place of the nick's shadow.
+    bool embossed = false;
+    /// A light along the seat's edge of the screen while it is to move.
+    bool glows = false;
+    std::optional<AvatarSpec> avatar;
+    /// For a table that has lamp positions of its own.
+    std::optional<Vec2> lampAt;
+};
+
+/// `view.avatarLayer.add<SeatPanel>(view, seat, spec)`
+class SeatPanel : public View {
+public:
+    SeatPanel(TableView& table, Seat seat, const SeatSpec& spec);
+
+    /// Fades the lamp and the glow in or out.
+    void setActive(bool active);
+    /// Shows the avatar's turn ring, emptied by `usedShare` of the turn's time.
+    void updateTimer(float usedShare);
+    void hideTimer();
+    /// Marks the seat as holding none of `trump`; `none` takes the mark away.
+    void showNoTrump(Suit trump);
+
+private:
+    void addNick(const SeatSpec& spec);
+    void addGlow(TableView& table, Seat seat);
+
+    /// Its origin is the lamp, and its x axis runs along the nick.
+    View& row_;
+    Picture* lamp_ = nullptr;
+    float nickEnd_ = 0;
+    Handle<Picture> glow_;
+    Avatar* avatar_ = nullptr;
+    Handle<View> noTrumpMark_;
+    bool active_ = false;
+};
+
+/// Lights the panel of `seat` alone. Panels that do not exist are passed over.
+void lightSeat(const PerSeat<Handle<SeatPanel>>& indicators, Seat seat);
+
+}  // namespace brambek::table
