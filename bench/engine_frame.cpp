@@ -45,10 +45,11 @@ struct BusyStage {
             const std::string path = "images/cards/covers/" + std::to_string(1 + i % 8) + ".png";
             Picture& card = stage.root().newImage(path, {60 + i % 25 * 50, 60 + i / 25 * 55}, Vec2{64, 100});
             card.rotation = static_cast<float>(i * 7);
-            card.animate({.x = card.x + 30, .rotation = card.rotation + 1e5f, .time = 1e7});
+            card.animate({.time = 10'000'000, .x = card.x + 30, .rotation = card.rotation + 1e5f});
         }
         for (int i = 0; i < 50; ++i) {
-            Text& text = stage.root().newText("Взятки игрока: " + std::to_string(i), {140 + i % 5 * 270, 40 + i / 5 * 72}, {});
+            Text& text =
+                stage.root().newText("Взятки игрока: " + std::to_string(i), {140 + i % 5 * 270, 40 + i / 5 * 72}, {});
             if (i == 0) text.onFrame([this, &text] { text.setText(std::to_string(++count % 1000)); });
         }
     }

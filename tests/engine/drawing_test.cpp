@@ -172,8 +172,9 @@ TEST_F(DrawingTest, MissingAndDamagedPicturesGiveAPlaceholderAndAProblem) {
         root.newImage(name, {x += 150, 100}, {}, Folder::temporary);
         EXPECT_THAT(shoot().at(x, 100), testing::Not(Shows(black))) << name;
     }
-    EXPECT_THAT(problems.list(), testing::ElementsAre("missing picture: none.png", "missing picture: ../temporary/cut.png",
-                                                      "damaged picture: cut.png", "damaged picture: rotten.png"));
+    EXPECT_THAT(problems.list(),
+                testing::ElementsAre("missing picture: none.png", "missing picture: ../temporary/cut.png",
+                                     "damaged picture: cut.png", "damaged picture: rotten.png"));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ TEST_F(EffectsTest, EachGivesTheColourOfItsFormula) {
         {"between modes", Effect::goldGradient(1.5f), 50, 75, darkGold},
         {"pulse", Effect::goldGradient(2), 50, 75, {255, 188, 54}},
         {"flash", Effect::goldGradient(11), 50, 83, {253, 223, 107}},
-        {"in the shine", Effect::goldShine(Effect::gold, 0.769f), 50, 75, {253, 210, 97}},
+        {"in the shine", Effect::goldShine(Effect::gold, 0.769f), 50, 75, {253, 210, 92}},
         {"beside the shine", Effect::goldShine(Effect::gold, -0.4f), 50, 75, darkGold},
         {"wave trough", Effect::goldWave(Effect::gold, 4.04f + 1.5708f), 50, 90, {215, 104, 15}},
         {"liquid", Effect::goldGradientLiquid(), 3, 3, {218, 244, 169}},

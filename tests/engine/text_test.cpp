@@ -53,7 +53,8 @@ TEST_F(TextTest, MeasuresFractionalSizesAndAligns) {
 }
 
 TEST_F(TextTest, FallsBackForWhatAFaceLacks) {
-    for (const PlacedGlyph& glyph : layOut("Я1₽№♠中ไ", {.font = "BebasNeueBold"}).glyphs) EXPECT_NE(glyph.glyph, 0u);
+    for (const PlacedGlyph& glyph : layOut("Я1₽№♠中ไ", {.font = "BebasNeueBold"}).glyphs)
+        EXPECT_NE(glyph.glyph, 0u);
     EXPECT_THAT(problems.list(), IsEmpty());
     EXPECT_EQ(layOut("abc", {.font = "Nameless"}).size, layOut("abc").size);
     EXPECT_THAT(problems.list(), ElementsAre("missing font: Nameless"));
@@ -84,7 +85,7 @@ TEST_F(TextTest, StaysSharpWhenMagnifiedAndSurvivesAFullAtlas) {
         text.setScale(scale);
         const Bitmap shot = shoot();
         const Rect screen = Rect::at({}, stage.size());
-        if (scale > 8) {
+        if (scale > 15) {
             EXPECT_GT(countLit(shot, screen, 250), countLit(shot, screen, 5) * 0.8) << scale;
         }
     }

@@ -21,8 +21,10 @@ protected:
             response.status = 418;
             response.body = request.get_header_value("Tag") + request.body;
         });
-        server.Get("/huge", [](const auto&, httplib::Response& response) { response.body.resize(Http::maxBodyBytes + 1); });
-        server.Get("/astray", [](const auto&, httplib::Response& response) { response.set_redirect("file:///etc/passwd"); });
+        server.Get("/huge",
+                   [](const auto&, httplib::Response& response) { response.body.resize(Http::maxBodyBytes + 1); });
+        server.Get("/astray",
+                   [](const auto&, httplib::Response& response) { response.set_redirect("file:///etc/passwd"); });
         server.set_keep_alive_max_count(1);
         listener = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::yield();
@@ -106,7 +108,9 @@ TEST(Tcp, AFailedConnectionSaysWhy) {
 TEST(Audio, WithoutACardSoundsStillLoadAndDamagedOnesDoNot) {
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     ScratchFolder folder;
-    const std::string wave = "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x44\xac\0\0\x88\x58\x01\0\x02\0\x10\0" "data\x04\0\0\0\0\0\0\0"s;
+    const std::string wave =
+        "RIFF\x28\0\0\0WAVEfmt \x10\0\0\0\x01\0\x01\0\x44\xac\0\0\x88\x58\x01\0\x02\0\x10\0"
+        "data\x04\0\0\0\0\0\0\0"s;
     writeFileAtomically(folder.path() + "/good.wav", wave);
     writeFileAtomically(folder.path() + "/bad.wav", wave.substr(0, 20));
     MixerAudio audio;

@@ -21,7 +21,8 @@ TEST(Files, WritesReplacesAndRemovesWithinItsFolders) {
     EXPECT_EQ(files.list("", Folder::caches), std::vector{"a"s}) << "no draft is left behind";
     EXPECT_FALSE(files.write("c.txt", Folder::resource, "read-only"));
 
-    for (const std::string& name : {""s, "../caches/a/b.txt"s, home.path() + "/caches/a/b.txt", "x/../../y"s, "x\0y"s}) {
+    for (const std::string& name :
+         {""s, "../caches/a/b.txt"s, home.path() + "/caches/a/b.txt", "x/../../y"s, "x\0y"s}) {
         EXPECT_FALSE(files.exists(name, Folder::documents)) << name;
         EXPECT_FALSE(files.write(name, Folder::documents, "x")) << name;
         EXPECT_FALSE(files.remove(name, Folder::documents)) << name;
@@ -40,7 +41,8 @@ TEST(Clock, LocalTimeFollowsTheZone) {
 
 TEST(Device, OnlyWebAddressesMayBeOpened) {
     EXPECT_TRUE(isWebAddress("https://example.com/a?b=c"));
-    for (const char* address : {"", "http://", "file:///etc/passwd", "http:///x", "--help", "http://a b", "http://a\n"}) {
+    for (const char* address :
+         {"", "http://", "file:///etc/passwd", "http:///x", "--help", "http://a b", "http://a\n"}) {
         EXPECT_FALSE(isWebAddress(address)) << address;
     }
 }
@@ -48,7 +50,9 @@ TEST(Device, OnlyWebAddressesMayBeOpened) {
 TEST(Photo, IsTurnedUprightAndShrunk) {
     Bitmap lying(400, 200, {0, 0, 0, 255});
     for (int y = 0; y < 100; ++y) std::fill_n(&lying.at(0, y), 200, Pixel{255, 255, 255, 255});
-    const std::string turnRight = "\xff\xe1\0\x22" "Exif\0\0MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0"s;
+    const std::string turnRight =
+        "\xff\xe1\0\x22"
+        "Exif\0\0MM\0\x2a\0\0\0\x08\0\x01\x01\x12\0\x03\0\0\0\x01\0\x06\0\0\0\0\0\0"s;
     const auto photo = photoAsJpeg(encodeJpeg(lying, 0.9f).insert(2, turnRight), 200);
     ASSERT_TRUE(photo);
     EXPECT_EQ(measureImage(*photo), (PixelSize{100, 200}));
