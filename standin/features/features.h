@@ -14,6 +14,7 @@ void addCatalogue(Core& core);
 void addStaticFiles(Core& core);
 void addMerchantPage(Core& core);
 void addLobby(Core& core);
+void addMatches(Core& core);
 void addLeaderboards(Core& core);
 
 // clang-format off
@@ -27,6 +28,7 @@ inline constexpr void (*features[])(Core&) = {
     addStaticFiles,
     addMerchantPage,
     addLobby,
+    addMatches,
     addLeaderboards,
 };
 // clang-format on
