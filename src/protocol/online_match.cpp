@@ -84,38 +84,39 @@ bool OnlineMatch::allowsMove(const Move& move) const {
         return exchange.p1 == due.p1 && exchange.p2 == due.p2 && exchange.c2 == due.c2 &&
                cards.read().hands[partnerOf(lastTrump->holder)].contains(exchange.c1);
     };
-    return std::visit(
-        Overloaded{
-            [&](SetTrump) { return gameStatus == GameStatus::set_suite; },
-            [&](PutCardOnTable play) { return gameStatus == GameStatus::turns && canPlay(state, cards.read(), play.cID); },
-            [&](WantMyLastTrump) { return asked; },
-            [&](ExchangeCards exchange) { return offered && isOffer(exchange); },
-            [&](PlayerWontExchange) { return asked || offered; },
-        },
-        move);
+    return std::visit(Overloaded{
+                          [&](SetTrump) { return gameStatus == GameStatus::set_suite; },
+                          [&](PutCardOnTable play) {
+                              return gameStatus == GameStatus::turns && canPlay(state, cards.read(), play.cID);
+                          },
+                          [&](WantMyLastTrump) { return asked; },
+                          [&](ExchangeCards exchange) { return offered && isOffer(exchange); },
+                          [&](PlayerWontExchange) { return asked || offered; },
+                      },
+                      move);
 }
 
 Consequences OnlineMatch::apply(const TableAction& action) {
     ++turnID;
     Consequences consequences;
-    std::visit(
-        Overloaded{
-            [&](SetTrump choice) {
-                state.suite = choice.suite;
-                exchangeLastSuiteCheck();
-            },
-            [&](PutCardOnTable play) { consequences = putCardOnTable(play.cID); },
-            [&](WantMyLastTrump) {
-                gameStatus = GameStatus::player_decides_about_offer;
-                state.whatPlayerIsMakingTurn = partnerOf(lastTrump->holder);
-            },
-            [&](ExchangeCards exchange) {
-                if (exchangeLastTrump(state, cards, *lastTrump, exchange.c1)) consequences.noTrumpPlayer = lastTrump->holder;
-                exchangeLastSuiteCheck(teamOf(lastTrump->holder));
-            },
-            [&](PlayerWontExchange) { exchangeLastSuiteCheck(teamOf(lastTrump->holder)); },
-        },
-        action.move);
+    std::visit(Overloaded{
+                   [&](SetTrump choice) {
+                       state.suite = choice.suite;
+                       exchangeLastSuiteCheck();
+                   },
+                   [&](PutCardOnTable play) { consequences = putCardOnTable(play.cID); },
+                   [&](WantMyLastTrump) {
+                       gameStatus = GameStatus::player_decides_about_offer;
+                       state.whatPlayerIsMakingTurn = partnerOf(lastTrump->holder);
+                   },
+                   [&](ExchangeCards exchange) {
+                       if (exchangeLastTrump(state, cards, *lastTrump, exchange.c1))
+                           consequences.noTrumpPlayer = lastTrump->holder;
+                       exchangeLastSuiteCheck(teamOf(lastTrump->holder));
+                   },
+                   [&](PlayerWontExchange) { exchangeLastSuiteCheck(teamOf(lastTrump->holder)); },
+               },
+               action.move);
     return consequences;
 }
 
@@ -149,7 +150,9 @@ TableSnapshot OnlineMatch::snapshot() const {
         .kochergaTeam = kochergaTeam ? global(seatsOf(*kochergaTeam).front()) : GlobalSeat::none,
         .gameStatus = gameStatus,
         .gameStatusGlobalPlayerID = lastTrump ? global(lastTrump->holder) : GlobalSeat::none,
-        .exchangeTeam = !lastTrump ? 0 : teamOf(lastTrump->holder) == seating.hostTeam() ? 1 : 2,
+        .exchangeTeam = !lastTrump                                        ? 0
+                        : teamOf(lastTrump->holder) == seating.hostTeam() ? 1
+                                                                          : 2,
         .turnID = turnID,
         .firstPlayerMove = global(state.firstPlayerMove),
         .whatPlayerIsMakingTurn = global(state.whatPlayerIsMakingTurn),
@@ -159,7 +162,8 @@ TableSnapshot OnlineMatch::snapshot() const {
         .turnValue = state.turnValue,
         .firstTurnRequiredCardID = aceWillLead ? aceOfDiamonds : state.firstTurnRequiredCardID,
     };
-    for (const CardRow& row : cards.rows()) snapshot.cards.push_back({row.card, global(row.player), row.inPlay, row.sort});
+    for (const CardRow& row : cards.rows())
+        snapshot.cards.push_back({row.card, global(row.player), row.inPlay, row.sort});
     return snapshot;
 }
 
@@ -193,7 +197,8 @@ void OnlineMatch::restore(const TableSnapshot& snapshot) {
     for (const SnapshotCard& row : snapshot.cards) cards.restore({row.card, local(row.player), row.inPlay, row.sort});
 
     lastTrump.reset();
-    const bool exchanging = gameStatus == GameStatus::ask_player_to_exchange || gameStatus == GameStatus::player_decides_about_offer;
+    const bool exchanging =
+        gameStatus == GameStatus::ask_player_to_exchange || gameStatus == GameStatus::player_decides_about_offer;
     if (exchanging) lastTrump = findLastTrump(state, cards.read(), options, teamOf(state.whatPlayerIsMakingTurn));
 }
 
@@ -242,4 +247,4 @@ void OnlineMatch::waitForDeck() {
     state.whatPlayerIsMakingTurn = options.hostSeat;
 }
 
-}
+}  // namespace brambek::protocol

@@ -91,4 +91,4 @@ private:
     void waitForDeck();
 };
 
-}
+}  // namespace brambek::protocol

@@ -10,7 +10,9 @@ enum class GlobalSeat : std::uint8_t { none, one, two, three, four };
 
 inline constexpr std::array allGlobalSeats{GlobalSeat::one, GlobalSeat::two, GlobalSeat::three, GlobalSeat::four};
 
-constexpr int number(GlobalSeat seat) { return static_cast<int>(seat); }
+constexpr int number(GlobalSeat seat) {
+    return static_cast<int>(seat);
+}
 
 template <class T>
 using PerGlobalSeat = rules::KeyedArray<GlobalSeat, T, rules::seatCount>;
@@ -44,4 +46,4 @@ private:
     GlobalSeat myGlobalID_;
 };
 
-}
+}  // namespace brambek::protocol

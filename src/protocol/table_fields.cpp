@@ -48,4 +48,4 @@ Json toJson(const TableTerms& terms) {
     });
 }
 
-}
+}  // namespace brambek::protocol

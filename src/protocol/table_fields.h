@@ -20,7 +20,9 @@ public:
     bool flag(std::string_view key) const { return json_[key].asBool().value_or(false); }
 
     GlobalSeat seat(std::string_view key) { return static_cast<GlobalSeat>(integer(key, 1, rules::seatCount)); }
-    GlobalSeat seatOrNone(std::string_view key) { return static_cast<GlobalSeat>(integerOrZero(key, rules::seatCount)); }
+    GlobalSeat seatOrNone(std::string_view key) {
+        return static_cast<GlobalSeat>(integerOrZero(key, rules::seatCount));
+    }
     rules::Suit suit(std::string_view key) { return rules::plainSuit(integer(key, 1, number(rules::Suit::spades))); }
     rules::Suit suitOrNone(std::string_view key, rules::Suit highest = rules::Suit::spades);
     rules::Card card(std::string_view key) { return need(rules::Card::fromId(integer(key)), {}); }
@@ -50,6 +52,8 @@ private:
 
 Json toJson(const TableTerms& terms);
 
-inline int idOrZero(std::optional<rules::Card> card) { return card ? card->id() : 0; }
-
+inline int idOrZero(std::optional<rules::Card> card) {
+    return card ? card->id() : 0;
 }
+
+}  // namespace brambek::protocol

@@ -7,29 +7,55 @@
 namespace brambek::protocol {
 namespace {
 
-Json withStamp(Json json, Stamp stamp) { return json.set("tID", stamp.tID).set("rID", stamp.rID); }
+Json withStamp(Json json, Stamp stamp) {
+    return json.set("tID", stamp.tID).set("rID", stamp.rID);
+}
 
 template <class Message>
-requires std::is_empty_v<Message>
-Json valueOf(const Message&) { return {}; }
+requires std::is_empty_v<Message> Json valueOf(const Message&) {
+    return {};
+}
 
-Json valueOf(const SetTrump& move) { return Json::object({{"suite", number(move.suite)}}); }
-Json valueOf(const PutCardOnTable& move) { return Json::object({{"cID", move.cID.id()}}); }
+Json valueOf(const SetTrump& move) {
+    return Json::object({{"suite", number(move.suite)}});
+}
+Json valueOf(const PutCardOnTable& move) {
+    return Json::object({{"cID", move.cID.id()}});
+}
 Json valueOf(const ExchangeCards& move) {
     return Json::object({{"p1", number(move.p1)}, {"c1", move.c1.id()}, {"p2", number(move.p2)}, {"c2", move.c2.id()}});
 }
-Json valueOf(const ConfirmReady& message) { return Json::object({{"p", number(message.p)}}); }
-Json valueOf(const IAmReady& message) { return Json::object({{"p", number(message.p)}}); }
-Json valueOf(const MyTime& message) { return Json::object({{"gID", number(message.gID)}}); }
-Json valueOf(const MyGlobalIDIs& message) { return number(message.seat); }
-Json valueOf(const Sync& message) { return Json::object({{"uID", message.uID}}); }
-Json valueOf(const SyncInfo& message) { return toJson(message.snapshot); }
-Json valueOf(const GameEnded& message) { return Json::arrayOf(message.matchPoints); }
-Json valueOf(const IAmExited& message) { return Json::object({{"uID", message.uID}}); }
-Json valueOf(const Timeout& message) { return Json::object({{"uID", message.uID}}); }
+Json valueOf(const ConfirmReady& message) {
+    return Json::object({{"p", number(message.p)}});
+}
+Json valueOf(const IAmReady& message) {
+    return Json::object({{"p", number(message.p)}});
+}
+Json valueOf(const MyTime& message) {
+    return Json::object({{"gID", number(message.gID)}});
+}
+Json valueOf(const MyGlobalIDIs& message) {
+    return number(message.seat);
+}
+Json valueOf(const Sync& message) {
+    return Json::object({{"uID", message.uID}});
+}
+Json valueOf(const SyncInfo& message) {
+    return toJson(message.snapshot);
+}
+Json valueOf(const GameEnded& message) {
+    return Json::arrayOf(message.matchPoints);
+}
+Json valueOf(const IAmExited& message) {
+    return Json::object({{"uID", message.uID}});
+}
+Json valueOf(const Timeout& message) {
+    return Json::object({{"uID", message.uID}});
+}
 
 Json valueOf(const YourTurnID& message) {
-    return withStamp(Json::object({{"wPIMT", number(message.wPIMT)}, {"tL", message.tL}, {"tLL", message.tLL}}), message.stamp);
+    return withStamp(Json::object({{"wPIMT", number(message.wPIMT)}, {"tL", message.tL}, {"tLL", message.tLL}}),
+                     message.stamp);
 }
 
 Json valueOf(const SetVars& message) {
@@ -62,7 +88,9 @@ Envelope envelopeOf(const TableAction& action) {
     return envelope;
 }
 
-Stamp readStamp(TableFields& fields) { return {fields.integer("tID"), fields.integer("rID")}; }
+Stamp readStamp(TableFields& fields) {
+    return {fields.integer("tID"), fields.integer("rID")};
+}
 
 TableAction readAction(Move move, const Json& value, TableFields& fields) {
     const bool stamped = value.has("tID") || std::holds_alternative<PutCardOnTable>(move);
@@ -105,7 +133,8 @@ TableMessage readValue(MessageID id, const Json& value, TableFields& fields) {
         case WantMyLastTrump::id: return readAction(WantMyLastTrump{}, value, fields);
         case PlayerWontExchange::id: return readAction(PlayerWontExchange{}, value, fields);
         case ExchangeCards::id:
-            return readAction(ExchangeCards{fields.seat("p1"), fields.card("c1"), fields.seat("p2"), fields.card("c2")}, value, fields);
+            return readAction(ExchangeCards{fields.seat("p1"), fields.card("c1"), fields.seat("p2"), fields.card("c2")},
+                              value, fields);
         case ConfirmReady::id: return ConfirmReady{fields.seat("p")};
         case IAmReady::id: return IAmReady{fields.seat("p")};
         case GameStarted::id: return GameStarted{};
@@ -114,9 +143,11 @@ TableMessage readValue(MessageID id, const Json& value, TableFields& fields) {
         case GetDeck::id: return value.isArray() ? TableMessage(fields.need(readDeck(value), {})) : OtherMessage{};
         case StartNewGame::id: return StartNewGame{};
         case YourTurnID::id:
-            return YourTurnID{readStamp(fields), fields.seat("wPIMT"), fields.integer("tL", -TableFields::maxCount), fields.integer("tLL")};
+            return YourTurnID{readStamp(fields), fields.seat("wPIMT"), fields.integer("tL", -TableFields::maxCount),
+                              fields.integer("tLL")};
         case MyTime::id: return value.has("gID") ? TableMessage(MyTime{fields.seat("gID")}) : OtherMessage{};
-        case MyGlobalIDIs::id: return MyGlobalIDIs{static_cast<GlobalSeat>(fields.need(value.asInt(1, rules::seatCount), 1))};
+        case MyGlobalIDIs::id:
+            return MyGlobalIDIs{static_cast<GlobalSeat>(fields.need(value.asInt(1, rules::seatCount), 1))};
         case Sync::id: return Sync{value.has("uID") ? fields.user("uID") : 0};
         case SyncInfo::id: return SyncInfo{fields.need(readTableSnapshot(value), {})};
         case Suspended::id: return Suspended{};
@@ -128,7 +159,7 @@ TableMessage readValue(MessageID id, const Json& value, TableFields& fields) {
     }
 }
 
-}
+}  // namespace
 
 Envelope toEnvelope(const TableMessage& message) {
     return std::visit([](const auto& each) { return envelopeOf(each); }, message);
@@ -139,4 +170,4 @@ std::optional<TableMessage> readTableMessage(const Envelope& envelope) {
     return fields.checked(readValue(envelope.action, envelope.value, fields));
 }
 
-}
+}  // namespace brambek::protocol

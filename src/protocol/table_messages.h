@@ -142,8 +142,9 @@ struct OtherMessage {
     static constexpr auto id = MessageID::unknown;
 };
 
-using TableMessage = std::variant<OtherMessage, TableAction, ConfirmReady, IAmReady, GameStarted, GameFailedToStart, SetVars, GetDeck,
-                 StartNewGame, YourTurnID, MyTime, MyGlobalIDIs, Sync, SyncInfo, Suspended, Resumed, GameEnded, IAmExited, Timeout>;
+using TableMessage = std::variant<OtherMessage, TableAction, ConfirmReady, IAmReady, GameStarted, GameFailedToStart,
+                                  SetVars, GetDeck, StartNewGame, YourTurnID, MyTime, MyGlobalIDIs, Sync, SyncInfo,
+                                  Suspended, Resumed, GameEnded, IAmExited, Timeout>;
 
 /// An envelope with the id and the value filled in.
 Envelope toEnvelope(const TableMessage& message);
@@ -159,4 +160,4 @@ struct Overloaded : Cases... {
 template <class... Cases>
 Overloaded(Cases...) -> Overloaded<Cases...>;
 
-}
+}  // namespace brambek::protocol

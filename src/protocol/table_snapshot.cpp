@@ -10,8 +10,8 @@ namespace {
 using rules::InPlay;
 
 constexpr std::array<std::string_view, 9> statusNames{
-    "waiting_for_players", "draw",    "set_suite",       "check_for_last_trump", "ask_player_to_exchange", "player_decides_about_offer",
-    "turns",               "results", "waiting_for_deck"};
+    "waiting_for_players",        "draw",  "set_suite", "check_for_last_trump", "ask_player_to_exchange",
+    "player_decides_about_offer", "turns", "results",   "waiting_for_deck"};
 
 struct KeyPair {
     std::string_view table;
@@ -48,10 +48,13 @@ constexpr KeyPair sharedKeys[] = {
 };
 
 /// Where the points of the seat's own team stand in `GlobalPoints`.
-std::size_t teamIndex(GlobalSeat seat) { return number(seat) % 2 == 1 ? 0 : 1; }
+std::size_t teamIndex(GlobalSeat seat) {
+    return number(seat) % 2 == 1 ? 0 : 1;
+}
 
 Json toJson(const SnapshotCard& row) {
-    Json json = Json::object({{"id", row.card.id()}, {"in_play", static_cast<int>(row.inPlay)}, {"player", number(row.player)}});
+    Json json = Json::object(
+        {{"id", row.card.id()}, {"in_play", static_cast<int>(row.inPlay)}, {"player", number(row.player)}});
     if (row.sort) json.set("sort", *row.sort);
     return json;
 }
@@ -121,9 +124,11 @@ std::optional<TableSnapshot> readSnapshot(const Json& json) {
     return fields.checked(std::move(snapshot));
 }
 
-}
+}  // namespace
 
-std::string_view nameOf(GameStatus status) { return statusNames[static_cast<std::size_t>(status)]; }
+std::string_view nameOf(GameStatus status) {
+    return statusNames[static_cast<std::size_t>(status)];
+}
 
 GlobalSeat TableTerms::seatOf(UserID user) const {
     const auto found = std::ranges::find(allGlobalSeats, user, [&](GlobalSeat seat) { return playersList[seat].uID; });
@@ -215,4 +220,4 @@ std::optional<PeerSnapshot> readPeerSnapshot(const Json& json) {
     });
 }
 
-}
+}  // namespace brambek::protocol

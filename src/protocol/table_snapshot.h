@@ -101,4 +101,4 @@ Json toJson(const PeerSnapshot& snapshot);
 std::optional<TableSnapshot> readTableSnapshot(const Json& json);
 std::optional<PeerSnapshot> readPeerSnapshot(const Json& json);
 
-}
+}  // namespace brambek::protocol

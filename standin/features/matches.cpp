@@ -41,7 +41,8 @@ public:
         core.tables.destroyRequested.connect(*this, std::bind_front(&TableServer::destroy, this));
         core.relay.heard.connect(*this, std::bind_front(&TableServer::hear, this));
         core.tick.connect(*this, std::bind_front(&TableServer::tick, this));
-        core.router.on(actions::getGameResult, [this](const Call& call) { return jsonReply(ledger_.result(call.text("id"))); });
+        core.router.on(actions::getGameResult,
+                       [this](const Call& call) { return jsonReply(ledger_.result(call.text("id"))); });
         core.router.on(actions::setGameStarted, std::bind_front(&TableServer::setGameStarted, this));
         core.router.on(actions::setGameResult, std::bind_front(&TableServer::setGameResult, this));
     }
@@ -109,8 +110,10 @@ private:
     std::map<TableID, std::int64_t> peerHostedSince_;
 };
 
+}  // namespace
+
+void addMatches(Core& core) {
+    core.keep<TableServer>(core);
 }
 
-void addMatches(Core& core) { core.keep<TableServer>(core); }
-
-}
+}  // namespace brambek::standin

@@ -70,16 +70,18 @@ std::vector<UserID> Ledger::stakeholders(const TableID& id) const {
 
 Json Ledger::result(const TableID& id) const {
     return store_.rows(
-        "SELECT pos, incr, prem_mul, cashback FROM match_seats WHERE table_id = ? AND incr IS NOT NULL ORDER BY pos", {id});
+        "SELECT pos, incr, prem_mul, cashback FROM match_seats WHERE table_id = ? AND incr IS NOT NULL ORDER BY pos",
+        {id});
 }
 
 std::vector<Ledger::Stake> Ledger::openStakes(const TableID& id) const {
     std::vector<Stake> stakes;
-    for (const Json& row : store_.rows("SELECT * FROM match_seats WHERE table_id = ? AND incr IS NULL ORDER BY pos", {id})) {
+    for (const Json& row :
+         store_.rows("SELECT * FROM match_seats WHERE table_id = ? AND incr IS NULL ORDER BY pos", {id})) {
         stakes.push_back({static_cast<GlobalSeat>(row["pos"].asInt().value()), row["user"].asInt64().value(),
                           row["bet"].asInt64().value(), row["premium_type"].asInt().value()});
     }
     return stakes;
 }
 
-}
+}  // namespace brambek::standin

@@ -46,4 +46,4 @@ private:
     Tables& tables_;
 };
 
-}
+}  // namespace brambek::standin

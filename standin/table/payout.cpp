@@ -24,7 +24,7 @@ constexpr std::array<Tier, 4> tiers{{
 constexpr int winnersExperience = 15;
 constexpr int losersExperience = 5;
 
-}
+}  // namespace
 
 Payout payoutFor(SeatOutcome outcome, std::int64_t bet, int premiumType) {
     if (outcome.left) return {};
@@ -40,4 +40,4 @@ Payout payoutFor(SeatOutcome outcome, std::int64_t bet, int premiumType) {
     return payout;
 }
 
-}
+}  // namespace brambek::standin

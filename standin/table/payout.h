@@ -25,4 +25,4 @@ struct Payout {
 
 Payout payoutFor(SeatOutcome outcome, std::int64_t bet, int premiumType);
 
-}
+}  // namespace brambek::standin

@@ -34,11 +34,19 @@ constexpr std::int64_t absenceMs = 30'000;
 /// A suspended game may come back for ten minutes.
 constexpr std::int64_t rememberMs = 660'000;
 
-}
+}  // namespace
 
-Referee::Referee(Relay& relay, Ledger& ledger, const Calendar& calendar, Random random, const Table& table, Players players)
-    : relay_(relay), ledger_(ledger), calendar_(calendar), random_(random), table_(table), match_(rulesOf(table.options)),
-      funded_(ledger.open(table, players)), deadline_(now() + gatherMs), nextBeat_(now() + firstPollMs) {
+Referee::Referee(Relay& relay, Ledger& ledger, const Calendar& calendar, Random random, const Table& table,
+                 Players players)
+    : relay_(relay),
+      ledger_(ledger),
+      calendar_(calendar),
+      random_(random),
+      table_(table),
+      match_(rulesOf(table.options)),
+      funded_(ledger.open(table, players)),
+      deadline_(now() + gatherMs),
+      nextBeat_(now() + firstPollMs) {
     match_.terms.bet = table.options.bet;
     match_.terms.hideScore = table.options.hideScore;
     match_.terms.playersList = std::move(players);
@@ -91,12 +99,17 @@ void Referee::leave(UserID user) {
     dropOut(seat, EndStatus::left);
 }
 
-std::int64_t Referee::now() const { return calendar_.unixMs; }
+std::int64_t Referee::now() const {
+    return calendar_.unixMs;
+}
 
-GlobalSeat Referee::seatToMove() const { return match_.seating.localToGlobalPlayer(match_.state.whatPlayerIsMakingTurn); }
+GlobalSeat Referee::seatToMove() const {
+    return match_.seating.localToGlobalPlayer(match_.state.whatPlayerIsMakingTurn);
+}
 
 GlobalSeat Referee::seatOf(const std::string& ownerID) const {
-    const auto found = std::ranges::find(allGlobalSeats, ownerID, [&](GlobalSeat seat) { return chairs_[seat].ownerID; });
+    const auto found =
+        std::ranges::find(allGlobalSeats, ownerID, [&](GlobalSeat seat) { return chairs_[seat].ownerID; });
     return found == allGlobalSeats.end() || ownerID.empty() ? GlobalSeat::none : *found;
 }
 
@@ -231,7 +244,8 @@ void Referee::send(const TableMessage& message, GlobalSeat origin) {
 
 /// It goes on between deals, with the count of the deal that is over, for a game that missed the last card.
 void Referee::sendClock() {
-    send(YourTurnID{.stamp = {match_.turnID, dealtRound_}, .wPIMT = seatToMove(), .tL = secondsLeft(), .tLL = turnSeconds});
+    send(YourTurnID{
+        .stamp = {match_.turnID, dealtRound_}, .wPIMT = seatToMove(), .tL = secondsLeft(), .tLL = turnSeconds});
     nextBeat_ = now() + clockMs;
 }
 
@@ -252,4 +266,4 @@ void Referee::sendSnapshot(GlobalSeat seat) {
     if (endMessage_) send(*endMessage_);
 }
 
-}
+}  // namespace brambek::standin

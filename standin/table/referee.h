@@ -82,4 +82,4 @@ private:
     std::optional<protocol::TableMessage> endMessage_;
 };
 
-}
+}  // namespace brambek::standin

@@ -9,7 +9,9 @@ namespace {
 
 using rules::Seat;
 
-std::optional<TableMessage> read(MessageID id, const Json& value) { return readTableMessage({.action = id, .value = value}); }
+std::optional<TableMessage> read(MessageID id, const Json& value) {
+    return readTableMessage({.action = id, .value = value});
+}
 
 /// An unshuffled first deal of the large deck, in which global seats 1 and 3 have two match points.
 TableSnapshot dealtSnapshot() {
@@ -90,9 +92,15 @@ TEST(TableSnapshot, IsRefusedUnlessItDescribesAPossibleTable) {
     EXPECT_EQ(readTableSnapshot(toJson(sound)), sound);
 
     const std::pair<const char*, Json> badFields[] = {
-        {"whatPlayerIsMakingTurn", 0}, {"firstPlayerMove", 5},          {"suite", 5},
-        {"turnStep", 0},               {"gameStatus", "dancing"},       {"cardsAmount", 24},
-        {"playersList", Json::array()}, {"playerTimers", Json::array({1})}, {"firstTurnRequiredCardID", 19},
+        {"whatPlayerIsMakingTurn", 0},
+        {"firstPlayerMove", 5},
+        {"suite", 5},
+        {"turnStep", 0},
+        {"gameStatus", "dancing"},
+        {"cardsAmount", 24},
+        {"playersList", Json::array()},
+        {"playerTimers", Json::array({1})},
+        {"firstTurnRequiredCardID", 19},
     };
     for (const auto& [key, value] : badFields) EXPECT_FALSE(readTableSnapshot(toJson(sound).set(key, value))) << key;
 
@@ -119,5 +127,5 @@ TEST(PeerSnapshot, IsWrittenFromItsWritersChair) {
     EXPECT_EQ(readPeerSnapshot(json), snapshot);
 }
 
-}
-}
+}  // namespace
+}  // namespace brambek::protocol

@@ -35,7 +35,8 @@ protected:
         const auto host = subscribe(tableChannel(table));
         publish(host, {MessageID::start_game, Json::object({{"playersList", toJson(entries)}}), "host"});
         core->relay.close(host);
-        for (const GlobalSeat seat : allGlobalSeats) seats[seat].emplace(*core, table, players[seat].id, rulesOf(options), seat);
+        for (const GlobalSeat seat : allGlobalSeats)
+            seats[seat].emplace(*core, table, players[seat].id, rulesOf(options), seat);
     }
 
     void startMatch(const TableOptions& chosen = {}) {
@@ -44,7 +45,8 @@ protected:
     }
 
     void rejoin(GlobalSeat seat) {
-        const rules::Options unknown{.venue = rules::Venue::online, .firstTurnCard = rules::toFirstTurnCard(random.between(1, 2))};
+        const rules::Options unknown{.venue = rules::Venue::online,
+                                     .firstTurnCard = rules::toFirstTurnCard(random.between(1, 2))};
         seats[seat].emplace(*core, table, players[seat].id, unknown, none);
         listen();
     }
@@ -82,7 +84,8 @@ protected:
         const auto view = [](const ScriptedSeat& seat) {
             TableSnapshot snapshot = seat.match.snapshot();
             // Either seat of the team may stand for it.
-            snapshot.kochergaTeam = number(snapshot.kochergaTeam) > 2 ? GlobalSeat(number(snapshot.kochergaTeam) - 2) : snapshot.kochergaTeam;
+            snapshot.kochergaTeam = number(snapshot.kochergaTeam) > 2 ? GlobalSeat(number(snapshot.kochergaTeam) - 2)
+                                                                      : snapshot.kochergaTeam;
             return snapshot;
         };
         const TableSnapshot first = view(*seats[one]);
@@ -127,7 +130,8 @@ TEST_F(Matches, AllPartiesDeriveTheSameMatchWithoutASnapshot) {
     int captures = 0;
     std::set<MessageID> heard;
     const auto sawEverything = [&] {
-        return penalties > 0 && captures > 0 && heard.contains(ExchangeCards::id) && heard.contains(PlayerWontExchange::id);
+        return penalties > 0 && captures > 0 && heard.contains(ExchangeCards::id) &&
+               heard.contains(PlayerWontExchange::id);
     };
     for (int run = 0; run < 12 || !sawEverything(); ++run) {
         ASSERT_LT(run, 500) << "some rule never came into play";
@@ -252,7 +256,8 @@ TEST_F(Matches, ATurnRunsOutAfterSixtySecondsAndIsSettledOnce) {
         const bool won = number(each) % 2 != number(seat) % 2;
         const std::int64_t incr = won ? 2 * bet : each == seat ? 0 : bet;
         const Account after = account(players[each]);
-        EXPECT_EQ(result[number(each) - 1], Json::object({{"pos", number(each)}, {"incr", incr}, {"prem_mul", 1}, {"cashback", 0}}));
+        EXPECT_EQ(result[number(each) - 1],
+                  Json::object({{"pos", number(each)}, {"incr", incr}, {"prem_mul", 1}, {"cashback", 0}}));
         EXPECT_EQ(after.coins, coinsBefore[each] - bet + incr);
         EXPECT_EQ(std::pair(after.wins, after.loses), (std::pair<std::int64_t, std::int64_t>(won, !won)));
         EXPECT_EQ(after.experience > 0, each != seat);
@@ -273,7 +278,8 @@ TEST_F(Matches, APlayerWhoHasGoneSilentCountsAsALeaver) {
 TEST_F(Matches, ATableWithoutAServerIsSettledByItsFirstReport) {
     const auto report = [&](const Caller& sender, int team) {
         Values values{{"id", table}, {"r", "12:4"}, {"status", 2}, {"team", team}};
-        const std::array<std::array<const char*, 3>, 4> fields{{{"p1", "m1", "s1"}, {"p2", "m2", "s2"}, {"p3", "m3", "s3"}, {"p4", "m4", "s4"}}};
+        const std::array<std::array<const char*, 3>, 4> fields{
+            {{"p1", "m1", "s1"}, {"p2", "m2", "s2"}, {"p3", "m3", "s3"}, {"p4", "m4", "s4"}}};
         for (const GlobalSeat seat : allGlobalSeats) {
             const auto& [p, m, s] = fields.at(number(seat) - 1);
             values.insert(values.end(), {{p, players[seat].id}, {m, number(seat) % 2 == team % 2 ? 400 : 0}, {s, 0}});
@@ -319,18 +325,27 @@ TEST(Payout, FollowsThePremiumTiers) {
         int multiplier;
     };
     const Case cases[] = {
-        {1'000'000, 0, 2, 2'000'000, 1},   {2'000'000, 0, 2, 3'800'000, 1},     {1'000'000, 1, 2, 4'000'000, 2},
-        {2'000'000, 1, 2, 4'000'000, 1},   {2'500'000, 1, 2, 4'800'000, 1},     {10'000'000, 2, 2, 40'000'000, 2},
-        {25'000'000, 2, 1, 24'500'000, 1}, {100'000'000, 3, 2, 400'000'000, 2}, {highestBet, 3, 2, 2 * highestBet, 1},
-        {1000, 0, 0, 0, 1},                {1000, 1, 0, 20, 1},                 {1000, 3, 0, 100, 1},
+        {1'000'000, 0, 2, 2'000'000, 1},
+        {2'000'000, 0, 2, 3'800'000, 1},
+        {1'000'000, 1, 2, 4'000'000, 2},
+        {2'000'000, 1, 2, 4'000'000, 1},
+        {2'500'000, 1, 2, 4'800'000, 1},
+        {10'000'000, 2, 2, 40'000'000, 2},
+        {25'000'000, 2, 1, 24'500'000, 1},
+        {100'000'000, 3, 2, 400'000'000, 2},
+        {highestBet, 3, 2, 2 * highestBet, 1},
+        {1000, 0, 0, 0, 1},
+        {1000, 1, 0, 20, 1},
+        {1000, 3, 0, 100, 1},
     };
     for (const Case& each : cases) {
         const Payout payout = payoutFor({.won = each.stakes == 2, .stakes = each.stakes}, each.bet, each.premiumType);
-        EXPECT_EQ(std::pair(payout.incr, payout.premiumMultiplier), std::pair(each.incr, each.multiplier)) << &each - cases;
+        EXPECT_EQ(std::pair(payout.incr, payout.premiumMultiplier), std::pair(each.incr, each.multiplier))
+            << &each - cases;
     }
     EXPECT_EQ(payoutFor({.left = true}, 1000, 3).incr, 0);
     EXPECT_EQ(payoutFor({.won = true}, 1000, 3).experience, 3 * payoutFor({.won = true}, 1000, 0).experience);
 }
 
-}
-}
+}  // namespace
+}  // namespace brambek::standin

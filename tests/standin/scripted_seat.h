@@ -13,8 +13,12 @@ class ScriptedSeat {
 public:
     /// Without `seat` it rejoins: it knows nothing of the table until a snapshot comes.
     ScriptedSeat(Core& core, const TableID& table, UserID user, const rules::Options& rules, protocol::GlobalSeat seat)
-        : match(rules), core_(core), user_(user), ownerID_(std::to_string(core.random.next())),
-          connection_(core.relay.open()), seated_(seat != protocol::GlobalSeat::none) {
+        : match(rules),
+          core_(core),
+          user_(user),
+          ownerID_(std::to_string(core.random.next())),
+          connection_(core.relay.open()),
+          seated_(seat != protocol::GlobalSeat::none) {
         core_.relay.receive(connection_, protocol::subscribeText(protocol::tableChannel(table)));
         seated_ ? match.sitAt(seat) : sync();
     }
@@ -36,7 +40,8 @@ public:
         for (std::string bytes; !(bytes = core_.relay.takeOutput(connection_)).empty();) {
             protocol::FrameCutter cutter;
             cutter.append(bytes);
-            while (const auto json = cutter.next()) handle(protocol::decodeEnvelope(*json, core_.settings.relayDigit).value());
+            while (const auto json = cutter.next())
+                handle(protocol::decodeEnvelope(*json, core_.settings.relayDigit).value());
         }
     }
     void loseMessages() { core_.relay.takeOutput(connection_); }
@@ -52,7 +57,8 @@ public:
         using namespace protocol;
         const rules::CardSet hand = match.cards.read().hands[rules::Seat::one];
         if (match.gameStatus == GameStatus::set_suite) return SetTrump{random.pick(rules::plainSuits)};
-        if (match.gameStatus == GameStatus::turns) return PutCardOnTable{pick(legalCards(match.state, hand, rules::Seat::one), random)};
+        if (match.gameStatus == GameStatus::turns)
+            return PutCardOnTable{pick(legalCards(match.state, hand, rules::Seat::one), random)};
         if (random.chance(0.2)) return PlayerWontExchange{};
         if (match.gameStatus == GameStatus::ask_player_to_exchange) return WantMyLastTrump{};
         return match.exchangeFor(pick(hand, random));
@@ -84,7 +90,8 @@ private:
         using namespace protocol;
         if (!envelope.isFromServer() || envelope.forUser.value_or(user_) != user_) return;
         heard.push_back(envelope.action);
-        if (seated_ ? envelope.originSeat == number(match.seating.myGlobalID()) : envelope.action != SyncInfo::id) return;
+        if (seated_ ? envelope.originSeat == number(match.seating.myGlobalID()) : envelope.action != SyncInfo::id)
+            return;
         const TableMessage message = readTableMessage(envelope).value();
         std::visit(Overloaded{
                        [&](const ConfirmReady& poll) {
@@ -130,4 +137,4 @@ private:
     bool seated_;
 };
 
-}
+}  // namespace brambek::standin

@@ -33,12 +33,16 @@ inline constexpr Action addOrRemoveUserToLobby{
 };
 
 // Sent only by a table without a table server. `p` is a seat's user, `m` its multiplier and `s` its status.
-inline constexpr Action setGameStarted{
-    "setGameStarted", mainGateway, {"userid", signature, "id", "p1", "p2", "p3", "p4"}, signs("userid", "id"), changesAccount};
+inline constexpr Action setGameStarted{"setGameStarted",
+                                       mainGateway,
+                                       {"userid", signature, "id", "p1", "p2", "p3", "p4"},
+                                       signs("userid", "id"),
+                                       changesAccount};
 inline constexpr Action setGameResult{
     .name = "setGameResult",
     .gateway = mainGateway,
-    .fields = {"userid", signature, "id", "p1", "p2", "p3", "p4", "m1", "m2", "m3", "m4", "s1", "s2", "s3", "s4", "r", "status", "team"},
+    .fields = {"userid", signature, "id", "p1", "p2", "p3", "p4", "m1", "m2", "m3", "m4", "s1", "s2", "s3", "s4", "r",
+               "status", "team"},
     .signedFields = signs("userid", "id", "p1", "m1", "p2", "m2", "p3", "m3", "p4", "m4"),
     .traits = changesAccount,
 };
