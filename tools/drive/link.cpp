@@ -6,6 +6,9 @@ namespace brambek::drive {
 namespace {
 
 constexpr std::size_t requestsKept = 500;
+/// On a rough link: how likely each step is to be put off, and the most bytes that one moves.
+constexpr double chanceOfDelay = 0.7;
+constexpr std::size_t longestPiece = 1500;
 
 class RelaySocket final : public TcpSocket {
 public:
@@ -44,6 +47,32 @@ private:
     std::string arrived_;
 };
 
+class RoughSocket final : public TcpSocket {
+public:
+    RoughSocket(std::unique_ptr<TcpSocket> socket, Random random) : socket_(std::move(socket)), random_(random) {}
+
+    State state() override {
+        connected_ = connected_ || !random_.chance(chanceOfDelay);
+        return connected_ ? socket_->state() : State::connecting;
+    }
+    std::size_t send(std::string_view bytes) override { return socket_->send(bytes.substr(0, nextPiece())); }
+    std::size_t receive(std::string& into, std::size_t maxBytes) override {
+        return socket_->receive(into, std::min(maxBytes, nextPiece()));
+    }
+    std::string error() const override { return socket_->error(); }
+
+private:
+    /// Mostly short, so that markers and characters are often split.
+    std::size_t nextPiece() {
+        if (!connected_ || random_.chance(chanceOfDelay)) return 0;
+        return 1 + random_.below(1 + random_.below(longestPiece));
+    }
+
+    std::unique_ptr<TcpSocket> socket_;
+    Random random_;
+    bool connected_ = false;
+};
+
 standin::Request asReceived(const HttpRequest& request) {
     const std::size_t hostStart = request.url.find("//") + 2;
     const std::size_t pathStart = request.url.find('/', hostStart);
@@ -60,7 +89,7 @@ Link::Link(standin::Core* core) : core_(core) {
 }
 
 std::optional<HttpResponse> Link::answer(const HttpRequest& request) {
-    if (hold && hold(request)) return std::nullopt;
+    if ((hold && hold(request)) || (roughness_ && roughness_->chance(chanceOfDelay))) return std::nullopt;
     if (requests.size() == requestsKept) requests.pop_front();
     requests.push_back(request);
 
@@ -71,8 +100,11 @@ std::optional<HttpResponse> Link::answer(const HttpRequest& request) {
 }
 
 std::unique_ptr<TcpSocket> Link::connect(const std::string& host, int port) {
+    if (auto socket = interceptConnect ? interceptConnect(host, port) : nullptr) return socket;
     if (!core_ || !up_) return OfflineTcp().connect(host, port);
-    return std::make_unique<RelaySocket>(core_->relay, connectivity_.life());
+    auto socket = std::make_unique<RelaySocket>(core_->relay, connectivity_.life());
+    if (roughness_) return std::make_unique<RoughSocket>(std::move(socket), roughness_->fork());
+    return socket;
 }
 
 void Link::setUp(bool up) {

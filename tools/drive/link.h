@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/lifetime.h"
+#include "base/random.h"
 #include "platform/headless.h"
 
 namespace brambek::standin {
@@ -25,11 +26,16 @@ public:
 
     /// Cutting the link breaks its open sockets for good, and fails every request and connection until it is up.
     void setUp(bool up);
+    /// From now on requests arrive late and out of order, and new sockets connect slowly and move their bytes in
+    /// odd pieces. The same seed gives the same troubles.
+    void roughen(std::uint64_t seed) { roughness_ = Random(seed); }
 
     /// Sees each request first, and may answer in the stand-in's place.
     std::function<std::optional<HttpResponse>(const HttpRequest&)> intercept;
     /// Requests for which this is true stay under way.
     std::function<bool(const HttpRequest&)> hold;
+    /// Sees each connection first, and may give a socket of its own; null leaves it to the stand-in.
+    std::function<std::unique_ptr<TcpSocket>(const std::string& host, int port)> interceptConnect;
     /// The latest requests that were answered or failed, oldest first.
     std::deque<HttpRequest> requests;
 
@@ -39,6 +45,7 @@ private:
     standin::Core* core_;
     ScriptedHttp http_;
     bool up_ = true;
+    std::optional<Random> roughness_;
     /// Sockets work for as long as the life that they were opened in.
     Scope connectivity_;
 };

@@ -75,7 +75,7 @@ std::optional<Vec2> frontmostText(const std::vector<Sighting>& seen, Predicate m
     return frontmost(seen, [&](const Node& node) { return asText(node) && matches(*asText(node)); });
 }
 
-/// First a text that is the key's; then one put together from it and other words, such as "Bet: 500".
+/// First a text that is the key's; then its wording as rich text, or together with other words, as in "Bet: 500".
 std::optional<Vec2> findKey(const std::vector<Sighting>& seen, const Translation& translation, std::string_view key) {
     const TextsInUse inUse = translation.textsInUse();
     const auto entry = std::ranges::find(inUse, key, &TextsInUse::value_type::first);
@@ -84,7 +84,9 @@ std::optional<Vec2> findKey(const std::vector<Sighting>& seen, const Translation
         seen, [&](const Text& text) { return text.key.empty() ? text.text() == wording : text.key == key; });
     if (exact || wording.empty()) return exact;
 
+    const std::string phrase = join(splitWords(wording), " ");
     return frontmostText(seen, [&](const Text& text) {
+        if (text.key.empty() && contains(phrase, " ") && beginsPhrase(text, phrase)) return true;
         return keyOf(text, inUse).empty() && contains(spaced(text.text()), spaced(wording));
     });
 }
