@@ -22,6 +22,11 @@ Result<DeviceFacts> describeDevice(const Launch& launch) {
     return facts;
 }
 
+void showIcon(Window& window, const Files& files) {
+    const auto icon = decodeImage(files.read("images/app-icon.png", Folder::resource).value_or(""));
+    if (icon) window.setIcon(*icon);
+}
+
 Result<> play(const Launch& launch) {
     const auto facts = describeDevice(launch);
     if (!facts) return Failure{facts.error()};
@@ -30,6 +35,7 @@ Result<> play(const Launch& launch) {
     if (!window) return Failure{error};
 
     DesktopPlatform desktop(*window, launch.folders, *facts);
+    showIcon(*window, desktop.files);
     const auto started = App::start(desktop.platform(), launch.config, {launch.size, freshSeed()});
     if (!started) return Failure{started.error()};
     App& app = **started;

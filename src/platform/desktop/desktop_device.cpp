@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 #include <malloc.h>
-#include <openssl/evp.h>
-#include <openssl/hmac.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -33,17 +31,6 @@ std::string firstLineOf(const char* path) {
     return line;
 }
 
-/// The machine's id is not meant to leave it, so the game goes by one derived from it, different for each user.
-std::string derivedDeviceId() {
-    const std::string machine = firstLineOf("/etc/machine-id");
-    if (machine.empty()) return {};
-    const std::string purpose = fmt::format("brambek:{}", ::getuid());
-    std::array<unsigned char, EVP_MAX_MD_SIZE> digest{};
-    HMAC(EVP_sha256(), machine.data(), static_cast<int>(machine.size()),
-         reinterpret_cast<const unsigned char*>(purpose.data()), purpose.size(), digest.data(), nullptr);
-    return fmt::format("{:02x}", fmt::join(digest.begin(), digest.begin() + 16, ""));
-}
-
 /// Reads a locale's name such as "ru_RU.UTF-8".
 void readLocale(DeviceFacts& facts) {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
@@ -68,7 +55,7 @@ std::optional<std::string> readPhoto(const std::string& path) {
 }  // namespace
 
 DeviceFacts desktopFacts() {
-    DeviceFacts facts{.deviceId = derivedDeviceId()};
+    DeviceFacts facts;
     if (std::string model = firstLineOf("/sys/class/dmi/id/product_name"); !model.empty())
         facts.model = std::move(model);
     if (utsname system{}; ::uname(&system) == 0) facts.systemVersion = system.release;

@@ -10,7 +10,7 @@ namespace brambek {
 class FileChooser;
 class Window;
 
-/// What this computer says about itself. The language is the locale's.
+/// What this computer says about itself. The language is the locale's; the identifier is left to the caller.
 DeviceFacts desktopFacts();
 
 class DesktopDevice final : public Device {
