@@ -78,6 +78,17 @@ TEST_F(DrawingTest, StretchedFramesShowNeitherSeamsNorTheirNeighbours) {
     for (int x = 80; x < 300; ++x) ASSERT_THAT(shot.at(x, 100), Shows(Pixel{0, 128, 0})) << x;
 }
 
+TEST_F(DrawingTest, FineDetailIsSharpAtFullSizeAndEvenWhenSmall) {
+    Bitmap stripes(120, 120, black);
+    for (std::size_t i = 0; i < stripes.pixels.size(); i += 2) stripes.pixels[i] = white;
+    Picture& picture = addPicture(stripes, {100.3f, 100.5f});
+    EXPECT_THAT(shoot().at(100, 100), Shows(white));
+    for (const float scale : {0.5f, 0.3f, 0.1f}) {
+        picture.setScale(scale);
+        EXPECT_THAT(shoot().at(100, 100), Shows(Pixel{128, 128, 128})) << scale;
+    }
+}
+
 TEST_F(DrawingTest, ATrimmedFrameKeepsItsPlace) {
     const SheetFrame trimmed{.area = {50, 0, 70, 20}, .sourceSize = {100, 100}, .sourceOffset = {80, 0}};
     root.newImage(std::make_shared<Sheet>(Sheet{textureOf(halves(red, blue)), {100, 100}, {trimmed}}), 1, {50, 50});

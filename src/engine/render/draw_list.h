@@ -29,12 +29,18 @@ using Quad = std::array<Vertex, 4>;
 
 enum class Source : std::uint8_t { solid, shape, picture, glyph };
 
+enum class Filter : std::uint8_t {
+    exact,  ///< One texel falls on each pixel; a software renderer is much faster for knowing it.
+    halved,  ///< Likewise, for the texture at half its size.
+    linear,
+    mipmapped,  ///< Drawn at less than half its size, where plain filtering would sparkle.
+};
+
 struct Material {
     Source source = Source::solid;
     /// The quad reaches a pixel past the picture, whose edge the shader softens.
     bool smoothEdges = false;
-    /// Drawn at less than half its size, where plain filtering would sparkle.
-    bool minified = false;
+    Filter filter = Filter::linear;
     Blend blend = Blend::normal;
     EffectKind effect = EffectKind::none;
     std::array<float, 4> params{};

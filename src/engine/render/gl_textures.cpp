@@ -11,11 +11,16 @@ namespace {
 /// Screens often drop a picture and make it again at once; this spares decoding it twice.
 constexpr int framesKeptUnused = 300;
 
-GLuint makeSampler(GLint minification) {
+GLuint makeSampler(Filter filter) {
+    constexpr std::array<GLint, 4> minification{GL_NEAREST, GL_NEAREST_MIPMAP_NEAREST, GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR};
     GLuint sampler = 0;
     glGenSamplers(1, &sampler);
-    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minification);
-    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minification[static_cast<std::size_t>(filter)]);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, filter < Filter::linear ? GL_NEAREST : GL_LINEAR);
+    if (filter == Filter::halved) {
+        glSamplerParameterf(sampler, GL_TEXTURE_MIN_LOD, 1);
+        glSamplerParameterf(sampler, GL_TEXTURE_MAX_LOD, 1);
+    }
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return sampler;
@@ -36,7 +41,7 @@ unsigned makeGlTexture(PixelSize size, const Pixel* pixels) {
 }
 
 GlTextures::GlTextures(const Pictures& pictures)
-    : pictures_(pictures), plainSampler_(makeSampler(GL_LINEAR)), mipmapSampler_(makeSampler(GL_LINEAR_MIPMAP_LINEAR)) {
+    : pictures_(pictures), samplers_{makeSampler(Filter::exact), makeSampler(Filter::halved), makeSampler(Filter::linear), makeSampler(Filter::mipmapped)} {
     constexpr Pixel white{255, 255, 255, 255};
     white_ = makeGlTexture({1, 1}, &white);
     glGenTextures(1, &glyphs_);
@@ -49,22 +54,22 @@ GlTextures::~GlTextures() {
     for (const auto& entry : residents_) glDeleteTextures(1, &entry.second.name);
     glDeleteTextures(1, &white_);
     glDeleteTextures(1, &glyphs_);
-    glDeleteSamplers(1, &plainSampler_);
-    glDeleteSamplers(1, &mipmapSampler_);
+    glDeleteSamplers(static_cast<GLsizei>(samplers_.size()), samplers_.data());
 }
 
-void GlTextures::bind(int unit, const Texture* texture, bool minified) {
+void GlTextures::bind(int unit, const Texture* texture, Filter filter) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindSampler(unit, minified ? mipmapSampler_ : plainSampler_);
+    glBindSampler(unit, samplers_[static_cast<std::size_t>(filter)]);
     if (texture == nullptr) return glBindTexture(GL_TEXTURE_2D, white_);
     Resident& held = resident(*texture);
     glBindTexture(GL_TEXTURE_2D, held.name);
-    if (minified && !std::exchange(held.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    const bool needsMipmaps = filter == Filter::halved || filter == Filter::mipmapped;
+    if (needsMipmaps && !std::exchange(held.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void GlTextures::bindGlyphs(int unit) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    glBindSampler(unit, plainSampler_);
+    glBindSampler(unit, samplers_[static_cast<std::size_t>(Filter::linear)]);
     glBindTexture(GL_TEXTURE_2D, glyphs_);
 }
 

@@ -6,13 +6,12 @@
 #include <memory>
 #include <unordered_map>
 
-#include "platform/bitmap.h"
+#include "engine/render/draw_list.h"
 
 namespace brambek {
 
 class GlyphAtlas;
 class Pictures;
-struct Texture;
 
 class GlTextures {
 public:
@@ -22,7 +21,7 @@ public:
     GlTextures& operator=(const GlTextures&) = delete;
 
     /// No texture counts as plain white.
-    void bind(int unit, const Texture* texture, bool minified = false);
+    void bind(int unit, const Texture* texture, Filter filter = Filter::linear);
     void bindGlyphs(int unit);
     void uploadGlyphs(GlyphAtlas& atlas);
     /// The name of a texture that is about to be drawn into.
@@ -45,8 +44,8 @@ private:
     std::unordered_map<const Texture*, Resident> residents_;
     unsigned white_ = 0;
     unsigned glyphs_ = 0;
-    unsigned plainSampler_ = 0;
-    unsigned mipmapSampler_ = 0;
+    /// One for each `Filter`.
+    std::array<unsigned, 4> samplers_;
     int largestSide_ = 0;
 };
 

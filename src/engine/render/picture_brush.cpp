@@ -21,10 +21,15 @@ struct Patch {
 };
 
 /// Shown texel for pixel, a picture is moved onto the pixels, where it is sharp.
-void alignIfUnscaled(float& from, float& to, float texels) {
-    if (std::abs(std::abs(to - from) - texels) > 0.01f) return;
+bool alignIfUnscaled(float& from, float& to, float texels) {
+    if (std::abs(std::abs(to - from) - texels) > 0.01f) return false;
     from = snapped(from);
     to = snapped(to);
+    return true;
+}
+
+bool isEvenlyHalved(const Patch& patch) {
+    return patch.uv == unitSquare && patch.texture.pixels.width % 2 == 0 && patch.texture.pixels.height % 2 == 0;
 }
 
 /// Filtering must not reach past the patch, into the next frame of a sheet.
@@ -45,7 +50,8 @@ void paintPatch(Canvas& canvas, const Patch& patch, const Paint& paint, const Pl
     Material material = materialOf(paint, Source::picture);
     material.texture = &patch.texture;
     material.depthMap = patch.depthMap;
-    material.minified = ratio > minifiedRatio;
+    const bool minified = ratio > minifiedRatio;
+    if (minified) material.filter = Filter::mipmapped;
     if (material.effect == EffectKind::blur) {
         material.params = {material.params[0] / patch.box.width() * patch.uv.width(),
                            material.params[1] / patch.box.height() * patch.uv.height(), blurTaps, blurTaps};
@@ -56,13 +62,16 @@ void paintPatch(Canvas& canvas, const Patch& patch, const Paint& paint, const Pl
         corners[i] = placement.toPixels.apply(corners[i] + patch.offsets[i]);
     const bool upright = isUpright(placement.toPixels) && patch.offsets == Corners{};
     if (upright) {
-        alignIfUnscaled(corners[0].x, corners[2].x, texels.x);
-        alignIfUnscaled(corners[0].y, corners[2].y, texels.y);
+        const bool halved = ratio > 1.5f && isEvenlyHalved(patch);
+        const Vec2 shown = halved ? texels / 2 : texels;
+        const bool across = alignIfUnscaled(corners[0].x, corners[2].x, shown.x);
+        const bool down = alignIfUnscaled(corners[0].y, corners[2].y, shown.y);
+        if (across && down && material.effect == EffectKind::none) material.filter = halved ? Filter::halved : Filter::exact;
     }
     material.smoothEdges = !upright && !patch.isTile;
 
     Quad quad = upright ? uprightQuad(corners[0], corners[2]) : freeQuad(corners, material.smoothEdges ? 1 : 0);
-    const auto limits = innerBox(patch.uv, patch.texture.pixels, material.minified ? ratio / 2 : 0.5f);
+    const auto limits = innerBox(patch.uv, patch.texture.pixels, minified ? ratio / 2 : 0.5f);
     const Color color = placement.tinted(paint.fill);
     for (Vertex& vertex : quad) {
         vertex.uv = pointOf(patch.uv, vertex.local);

@@ -154,7 +154,7 @@ void Renderer::runPass(const DrawList& list, const Pass& pass, unsigned target) 
 void Renderer::useMaterial(const Program& program, const Material& material, float seconds) {
     useBlend(material.blend);
     if (material.source == Source::glyph) textures_.bindGlyphs(pictureUnit);
-    if (material.source == Source::picture) textures_.bind(pictureUnit, material.texture, material.minified);
+    if (material.source == Source::picture) textures_.bind(pictureUnit, material.texture, material.filter);
     if (material.effect == EffectKind::none) return;
     textures_.bind(depthMapUnit, material.depthMap);
     glUniform4fv(program.params, 1, material.params.data());
@@ -174,7 +174,7 @@ void Renderer::useClip(const Program& program, const Clip& clip, PixelSize size,
         const Transform t = stencil.toUnit * fragmentToPixel;
         rows[i] = {t.a, t.c, t.tx, stencil.pixelSize.x, t.b, t.d, t.ty, stencil.pixelSize.y};
         const bool minified = stencil.texture != nullptr && stencil.texture->pixels.width > 2 * stencil.pixelSize.x;
-        textures_.bind(firstStencilUnit + i, stencil.texture, minified);
+        textures_.bind(firstStencilUnit + i, stencil.texture, minified ? Filter::mipmapped : Filter::linear);
     }
     glUniform4fv(program.stencilRows, 2 * clip.stencilCount, rows[0].data());
 }
