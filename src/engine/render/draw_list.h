@@ -30,7 +30,7 @@ using Quad = std::array<Vertex, 4>;
 enum class Source : std::uint8_t { solid, shape, picture, glyph };
 
 enum class Filter : std::uint8_t {
-    exact,  ///< One texel falls on each pixel; a software renderer is much faster for knowing it.
+    exact,   ///< One texel falls on each pixel; a software renderer is much faster for knowing it.
     halved,  ///< Likewise, for the texture at half its size.
     linear,
     mipmapped,  ///< Drawn at less than half its size, where plain filtering would sparkle.

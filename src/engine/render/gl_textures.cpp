@@ -12,7 +12,8 @@ namespace {
 constexpr int framesKeptUnused = 300;
 
 GLuint makeSampler(Filter filter) {
-    constexpr std::array<GLint, 4> minification{GL_NEAREST, GL_NEAREST_MIPMAP_NEAREST, GL_LINEAR, GL_LINEAR_MIPMAP_LINEAR};
+    constexpr std::array<GLint, 4> minification{GL_NEAREST, GL_NEAREST_MIPMAP_NEAREST, GL_LINEAR,
+                                                GL_LINEAR_MIPMAP_LINEAR};
     GLuint sampler = 0;
     glGenSamplers(1, &sampler);
     glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, minification[static_cast<std::size_t>(filter)]);
@@ -41,7 +42,9 @@ unsigned makeGlTexture(PixelSize size, const Pixel* pixels) {
 }
 
 GlTextures::GlTextures(const Pictures& pictures)
-    : pictures_(pictures), samplers_{makeSampler(Filter::exact), makeSampler(Filter::halved), makeSampler(Filter::linear), makeSampler(Filter::mipmapped)} {
+    : pictures_(pictures),
+      samplers_{makeSampler(Filter::exact), makeSampler(Filter::halved), makeSampler(Filter::linear),
+                makeSampler(Filter::mipmapped)} {
     constexpr Pixel white{255, 255, 255, 255};
     white_ = makeGlTexture({1, 1}, &white);
     glGenTextures(1, &glyphs_);

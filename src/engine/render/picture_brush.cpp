@@ -66,7 +66,8 @@ void paintPatch(Canvas& canvas, const Patch& patch, const Paint& paint, const Pl
         const Vec2 shown = halved ? texels / 2 : texels;
         const bool across = alignIfUnscaled(corners[0].x, corners[2].x, shown.x);
         const bool down = alignIfUnscaled(corners[0].y, corners[2].y, shown.y);
-        if (across && down && material.effect == EffectKind::none) material.filter = halved ? Filter::halved : Filter::exact;
+        if (across && down && material.effect == EffectKind::none)
+            material.filter = halved ? Filter::halved : Filter::exact;
     }
     material.smoothEdges = !upright && !patch.isTile;
 
