@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/error_log_vars.h"
 #include "base/log.h"
 #include "base/strings.h"
 #include "engine/stage.h"
@@ -113,6 +114,7 @@ void RelayClient::awaitConnection() {
     const bool subscribed = greetingLeft_ == 0;
     if (!subscribed) {
         if (!isClosed(link_) && tidecast_.services_.stage.now() < link_.deadline) return;
+        if (isClosed(link_)) tidecast_.services_.errorLogVars.set("socketSelectError", link_.socket->error());
         tidecast_.logTideError(*this, isClosed(link_) ? link_.socket->error() : "timeout");
         link_ = {};
         unsubscribe();
