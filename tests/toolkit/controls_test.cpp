@@ -22,7 +22,7 @@ protected:
 TEST_F(Controls, AButtonActsOnceAfterItsPressAndRegainsItsSize) {
     Button& button = addButton(screen(), {.at = spot, .scale = 0.8f});
     tap(spot);
-    games.wait(120);
+    games.wait(100);
     tap(spot);
     EXPECT_LT(button.xScale, 0.72f);
     EXPECT_EQ(actions, 0);

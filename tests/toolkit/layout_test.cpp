@@ -1,6 +1,7 @@
 #include "toolkit/layout.h"
 
 #include "base/problems.h"
+#include "engine/sprite.h"
 #include "tests/toolkit/bare_game.h"
 #include "toolkit/nine_slice.h"
 #include "toolkit/rich_text.h"

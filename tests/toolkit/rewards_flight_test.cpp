@@ -83,7 +83,7 @@ TEST_F(Flight, RunsAloneAndPutsTheCounterBack) {
     EXPECT_EQ(flight.balanceValue(), 1500);
     EXPECT_EQ(&bar.child(0), &coins);
     EXPECT_EQ(coins.screenBounds(), place);
-    EXPECT_EQ(games.sent("getBalance").size(), 1u);
+    EXPECT_EQ(games.sent("getBalanceAndCrystals").size(), 1u);
 }
 
 TEST_F(Flight, WithoutACounterItIsRefusedButCredited) {
