@@ -55,6 +55,7 @@ void Node::toBack() {
 
 void Node::remove() {
     if (finalizing_) return;
+    stage_.removing.emit(*this);
     if (parent_) stage_.removed_.push_back(parent_->release(*this));
     finalize();
     endWithDescendants();

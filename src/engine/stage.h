@@ -75,6 +75,8 @@ public:
 
     Signal<> enterFrame;
     Signal<SystemEvent> systemEvent;
+    /// With each node that is about to be removed, but not with its descendants.
+    Signal<const Node&> removing;
     /// The screen as a JPEG file's content; empty when it cannot be drawn. Set by whoever has the renderer.
     std::function<std::string()> captureScreen;
 

@@ -1,5 +1,8 @@
 #include "services/error_logger.h"
 
+#include <typeinfo>
+
+#include "base/error_log_vars.h"
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "engine/stage.h"
@@ -24,6 +27,13 @@ std::string screenshotName(PixelSize screen, const CalendarTime& now) {
                        now.second);
 }
 
+void noteRemoval(ErrorLogVars& vars, const Node& node) {
+    vars.set("lastRemovedObjectType", "table");  // The server's word for a display object.
+    vars.set("lastRemovedObjectValue", typeid(node).name());
+    vars.set("lastRemovedObject",
+             fmt::format("x={} y={} alpha={} visible={}", node.x, node.y, node.alpha, node.isVisible));
+}
+
 }  // namespace
 
 void ErrorLogger::start() {
@@ -36,6 +46,7 @@ void ErrorLogger::onSwitches(const Json& switches) {
     sendErrorScreenshots_ = switches["send_error_screenshots"].asInt() == 1;
     if (switches[services_.config.isIOS() ? "send_error_reports" : "send_error_reports_android"].asInt() != 1) return;
     services_.stage.errors.unhandledError.connect(*this, [this](const std::string& message) { errorLogger(message); });
+    services_.stage.removing.connect(*this, [this](const Node& node) { noteRemoval(services_.errorLogVars, node); });
 }
 
 void ErrorLogger::errorLogger(const std::string& message) {

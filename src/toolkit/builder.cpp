@@ -62,7 +62,7 @@ Picture& Builder::addPicture(const PictureSpec& spec) const {
 }
 
 NineSlice& Builder::addFrame(const FrameSpec& spec) const {
-    return placed(target_.add<NineSlice>(game, spec), spec.at);
+    return generate9Sliced(*this, spec);
 }
 
 Picture& Builder::addSheetFrame(std::string_view sheet, std::string_view frame, Vec2 at) const {
@@ -100,7 +100,7 @@ RichText& Builder::addRichText(const RichTextSpec& spec) const {
 }
 
 GoldText& Builder::addGoldText(const GoldTextSpec& spec) const {
-    return placed(target_.add<GoldText>(game, spec), spec.at);
+    return makeGoldText(*this, spec);
 }
 
 Button& Builder::addButton(const ButtonSpec& spec, Callback action) const {

@@ -7,6 +7,7 @@ namespace {
 
 constexpr Vec2 cardSize{160, 250};
 
+/// Without a file, the engine draws its placeholder and reports the problem.
 Picture& addFile(Group& group, const std::optional<ImageFile>& file) {
     return file ? group.newImage(file->path, {}, {}, file->directory) : group.newImage("images/cards/unknown");
 }

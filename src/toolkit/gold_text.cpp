@@ -46,6 +46,7 @@ GoldText::GoldText(Game& game, const GoldTextSpec& spec)
         layers_.back()->anchorX = spec.anchorX;
     };
 
+    moveTo(spec.at);
     shadow_.y = shadowDrop * spec.size;
     shadow_.effect = Effect::blur(shadowBlur * spec.size, shadowBlur * spec.size);
     layers_.push_back(&shadow_.newText(text, {}, style, shadowColor));
@@ -103,6 +104,10 @@ void GoldText::applyEffect() {
         case liquidMode: effect = Effect::goldGradientLiquid(base_, phase(60)); break;
         default: effect = Effect::goldGradient(static_cast<float>(mode_), base_);
     }
+}
+
+GoldText& makeGoldText(const Builder& into, const GoldTextSpec& spec) {
+    return into.target().add<GoldText>(into.game, spec);
 }
 
 }  // namespace brambek

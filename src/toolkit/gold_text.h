@@ -33,4 +33,6 @@ private:
     double seconds_ = 0;
 };
 
+GoldText& makeGoldText(const Builder& into, const GoldTextSpec& spec);
+
 }  // namespace brambek

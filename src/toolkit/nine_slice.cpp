@@ -20,6 +20,7 @@ std::array<Span, 3> divide(float total, float first, float middle, float last) {
 }  // namespace
 
 NineSlice::NineSlice(Game& game, const FrameSpec& spec) : View(game) {
+    moveTo(spec.at);
     const auto sheet = game.sheetLoader.sheet(spec.image);
     if (sheet->frames.size() != pieceCount) return;
     for (int frame = 1; pieces_.size() < pieceCount; ++frame) {
@@ -40,6 +41,10 @@ void NineSlice::setSize(Vec2 size) {
         pieces_[i]->xScale = column.scale;
         pieces_[i]->yScale = row.scale;
     }
+}
+
+NineSlice& generate9Sliced(const Builder& into, const FrameSpec& spec) {
+    return into.target().add<NineSlice>(into.game, spec);
 }
 
 }  // namespace brambek

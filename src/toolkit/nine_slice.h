@@ -16,4 +16,6 @@ private:
     std::vector<Picture*> pieces_;
 };
 
+NineSlice& generate9Sliced(const Builder& into, const FrameSpec& spec);
+
 }  // namespace brambek

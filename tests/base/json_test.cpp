@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/error_log_vars.h"
+#include "base/print_table.h"
 
 namespace brambek {
 namespace {
@@ -31,6 +32,11 @@ TEST(Json, WritesInOrderWithPlainDecimals) {
     EXPECT_EQ(message.dump(), R"({"z":6.7,"a":[1.5,2,true,null],"t":"я\"\n�"})");
     message = message["a"];
     EXPECT_EQ(Json::decode(message.dump()), message);
+}
+
+TEST(Json, PrintsAsAnIndentedTable) {
+    EXPECT_EQ(formatTable(Json::decode(R"({"a":["x"]})"), "reply"), "reply\n\t[a] = table\n\t{\n\t\t[1] = x\n\t}\n");
+    EXPECT_EQ(formatTable(5, "reply"), "");
 }
 
 TEST(ErrorLogVars, TrailsKeepTheirNewestEnd) {

@@ -76,7 +76,8 @@ TEST_F(Controls, ATapFlipsACheckboxButNeverClearsARadioButton) {
 }
 
 TEST_F(Controls, AnEntryKeepsToItsLimitAndHidesAPassword) {
-    TextEntry& entry = screen().addTextEntry({.placeholder = "auth_password", .at = spot, .maxLength = 4, .isSecure = true});
+    TextEntry& entry =
+        screen().addTextEntry({.placeholder = "auth_password", .at = spot, .maxLength = 4, .isSecure = true});
     entry.submitted.connect(entry, [&] { ++actions; });
     games.run("tap key auth_password \n type ёжик \n type s \n until text •••• 0 \n enter");
     EXPECT_EQ(entry.text(), "ёжик");

@@ -39,7 +39,8 @@ TEST_F(Gallery, Controls) {
     page.addFrame({.image = "images/daily-reward/popup-sliced", .at = {340, 384}, .size = {640, 720}});
     page.addTitle("account_settings", {340, 75}, 500);
     page.addButton({.image = "images/btn-def", .label = "yes", .at = {180, 170}}, {});
-    page.addButton({.image = "images/btn-def", .label = "auth_forgot_password", .at = {400, 170}}, {}).setEnabled(false);
+    page.addButton({.image = "images/btn-def", .label = "auth_forgot_password", .at = {400, 170}}, {})
+        .setEnabled(false);
     page.addLoader({570, 170});
     page.addCheckbox({.label = "no", .at = {110, 260}}, {});
     page.addCheckbox({.label = "yes", .at = {240, 260}, .checked = true}, {});
@@ -60,7 +61,8 @@ TEST_F(Gallery, Controls) {
         const Vec2 at{810 + mode % 3 * 215, 70 + mode / 3 * 70};
         page.addGoldText({.text = fmt::format("Gold {}", mode), .at = at, .size = 43, .animationMode = mode});
     }
-    page.addGoldText({.text = "Элита", .at = {720, 360}, .size = 43, .hexColor = "cfa5fa", .anchorX = 0, .premiumType = 3});
+    page.addGoldText(
+        {.text = "Элита", .at = {720, 360}, .size = 43, .hexColor = "cfa5fa", .anchorX = 0, .premiumType = 3});
     auto& picker = page.add<ColorPicker>(game);
     picker.moveTo({860, 450});
     picker.setHueAndColorMarker("3c9ad0");
@@ -70,7 +72,8 @@ TEST_F(Gallery, Controls) {
 
 TEST_F(Gallery, PicturesAndEffects) {
     for (int tier = 0; tier <= 3; ++tier) {
-        showUserAvatar(page, {.userID = tier + 1, .at = {110 + 200 * tier, 110}, .premiumType = tier, .useBotFolder = true});
+        showUserAvatar(page,
+                       {.userID = tier + 1, .at = {110 + 200 * tier, 110}, .premiumType = tier, .useBotFolder = true});
         getRankImage(page, {1100 + 60 * tier, 110}, 1 + 70 * tier, true);
     }
     showUserAvatar(page, {.userID = 71, .at = {910, 110}, .enableTimer = true}).bgActive.effect.progress() = 0.3f;
@@ -81,19 +84,26 @@ TEST_F(Gallery, PicturesAndEffects) {
 
     shining(page.addPicture({.image = "images/btn-def", .at = {140, 560}}));
     playGlare(game.random, page, page.addPicture({.image = "images/results/flying-coin", .at = {330, 560}}));
-    flicker(game.random, page.addPicture({.image = "images/daily-reward/flare-add", .at = {450, 560}, .blend = Blend::add}));
-    pulsateObject(page.addPicture({.image = "images/shop-new/crystal", .at = {560, 560}}));
+    flicker(game.random,
+            page.addPicture({.image = "images/daily-reward/flare-add", .at = {450, 560}, .blend = Blend::add}));
+    pulsateObject(page.addPicture({.image = "images/shop-new/crystal", .at = {560, 560}, .size = Vec2{53, 71}}));
     startBreath(page.addSheetFrame("masti", "trump-hearts-checked", {660, 560}));
-    NineSlice& bar = page.addFrame({.image = "images/daily-reward/item-sliced-def-r", .at = {400, 680}, .size = {500, 70}});
+    NineSlice& bar =
+        page.addFrame({.image = "images/daily-reward/item-sliced-def-r", .at = {400, 680}, .size = {500, 70}});
     groupToSnapshot(bar).effect = Effect::premiumShine();
     page.addSprite("chest", {900, 620}).play();
+    addParallaxEffect(page.newImage("images/menu-bg.jpg", {1200, 560}, Vec2{312, 144}),
+                      {.paint1 = "images/menu-bg.jpg", .paint2 = "images/menu-bg-d.jpg"});
+    TextEntry& note = page.addTextEntry({.at = {1200, 700}, .size = {280, 100}, .align = Align::center, .wraps = true});
+    note.setText("С днём рождения, дорогой друг!");
+    note.focus();
     games.wait(2950);
     shoot("pictures");
 }
 
 TEST_F(Gallery, FlightAndDialogs) {
     Picture& coins = page.addPicture({.image = "images/results/flying-coin", .at = {900, 60}, .scale = 0.6f});
-    Picture& crystals = page.addPicture({.image = "images/shop-new/crystal", .at = {1150, 60}});
+    Picture& crystals = page.addPicture({.image = "images/shop-new/crystal", .at = {1150, 60}, .size = Vec2{53, 71}});
     game.rewardsFlight.attach(page, {{coins}, {crystals}});
     game.rewardsFlight.play({{RewardType::coins, 5000, {300, 600}}, {RewardType::crystals, 20, {700, 650}}});
     games.wait(1100);

@@ -19,11 +19,8 @@ TEST_F(Layout, RichTextBreaksAtMarkersAndAtItsWidth) {
         }
         return lines;
     };
-    const std::pair<const char*, std::vector<float>> cases[] = {{"  ", {}},
-                                                                {"a  b", {0, 0}},
-                                                                {"#N# a ##N## ##N b", {1, 3}},
-                                                                {"a.#N#", {0}},
-                                                                {"wwww wwww i", {0, 1, 1}}};
+    const std::pair<const char*, std::vector<float>> cases[] = {
+        {"  ", {}}, {"a  b", {0, 0}}, {"#N# a ##N## ##N b", {1, 3}}, {"a.#N#", {0}}, {"wwww wwww i", {0, 1, 1}}};
     for (const auto& [text, lines] : cases) EXPECT_EQ(linesOf(text), lines) << text;
 }
 
@@ -47,7 +44,8 @@ TEST_F(Layout, TextsShrinkToTheirRoomAndGrowBack) {
     label.setKey("yes");
     EXPECT_EQ(label.xScale, 1);
 
-    RichText& block = screen().addRichText({.text = "one two three four five six seven", .width = 150, .maxHeight = 60});
+    RichText& block =
+        screen().addRichText({.text = "one two three four five six seven", .width = 150, .maxHeight = 60});
     EXPECT_LE(block.height(), 60);
     EXPECT_NEAR(block.screenBounds().center().y, 0, 0.01);
 }
