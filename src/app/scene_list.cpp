@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "engine/stage.h"
+#include "screens/table/local/local_table.h"
 #include "toolkit/game.h"
 
 namespace brambek {
@@ -14,6 +15,9 @@ void add(Game& game, std::string name, Arguments... arguments) {
 
 }  // namespace
 
-void addScenes([[maybe_unused]] Game& game) {}
+void addScenes(Game& game) {
+    add<table::LocalTable>(game, "game", table::Seating::alone);
+    add<table::LocalTable>(game, "game2players", table::Seating::hotSeat);
+}
 
 }  // namespace brambek

@@ -71,6 +71,8 @@ void Client::awaitReplies() {
 }
 
 void Client::input(const InputEvent& event) {
+    if (event.kind == InputEvent::Kind::pointerDown) touching_ = true;
+    if (event.kind == InputEvent::Kind::pointerUp) touching_ = false;
     if (isRunning()) stage().input(event);
 }
 

@@ -42,6 +42,8 @@ public:
     void frame();
     /// The place is in content units.
     void input(const InputEvent& event);
+    /// Whether the finger is down.
+    bool isTouching() const { return touching_; }
     /// Of every start so far.
     std::vector<std::string> problems() const;
 
@@ -50,12 +52,15 @@ public:
     SilentAudio audio;
     /// Unused on the real network.
     Link link;
+    /// Owns whatever plays this game's tables by itself.
+    Scope autoplay;
 
 private:
     void awaitReplies();
 
     World& world_;
     Random random_;
+    bool touching_ = false;
     std::unique_ptr<CurlHttp> realHttp_;
     std::unique_ptr<Tcp> realTcp_;
     std::vector<std::string> earlierProblems_;

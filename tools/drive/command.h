@@ -59,6 +59,8 @@ std::vector<Command> inputCommands();
 std::vector<Command> inspectionCommands();
 /// States that touch alone cannot reach cheaply.
 std::vector<Command> setUpCommands();
+/// Following and playing a match.
+std::vector<Command> tableCommands();
 
 /// A touch that begins at `from` and ends at `to` after `ms`, at least a frame.
 void gesture(World& world, Client& client, Vec2 from, Vec2 to, double ms);

@@ -12,10 +12,11 @@ constexpr std::array commandLists{
     inputCommands,
     inspectionCommands,
     setUpCommands,
+    tableCommands,
 };
 
 /// Their features register them; a build without those says so.
-constexpr std::array<std::string_view, 5> featureCommands{"table", "autoplay", "lobby", "host", "join"};
+constexpr std::array<std::string_view, 3> featureCommands{"lobby", "host", "join"};
 
 std::vector<Command> allCommands() {
     std::vector<Command> all;

@@ -9,6 +9,7 @@
 #include "engine/text.h"
 #include "shell/translation.h"
 #include "toolkit/game.h"
+#include "tools/drive/table_sight.h"
 
 namespace brambek::drive {
 namespace {
@@ -91,6 +92,15 @@ std::optional<Vec2> findKey(const std::vector<Sighting>& seen, const Translation
     });
 }
 
+std::optional<rules::Card> cardNamed(std::string_view id) {
+    return rules::Card::fromId(parseInt(id).value_or(0));
+}
+
+std::optional<Vec2> findCard(const Game& game, rules::Card card) {
+    const table::InspectableTable* table = shownTable(game);
+    return table ? uncoveredPoint(table->tableView(), card) : std::nullopt;
+}
+
 double rounded(float value) {
     return std::round(double{value} * 10) / 10;
 }
@@ -123,7 +133,7 @@ Result<Target> Target::take(std::span<const std::string>& words) {
         {"key", Kind::key}, {"text", Kind::text}, {"image", Kind::image}, {"card", Kind::card}};
     for (const auto& [word, kind] : named) {
         if (words.size() < 2 || words[0] != word) continue;
-        if (kind == Kind::card) return Failure{"this build has no card table"};
+        if (kind == Kind::card && !cardNamed(words[1])) return Failure{"no card has the id " + words[1]};
         const Target target{kind, words[1]};
         words = words.subspan(2);
         return target;
@@ -145,7 +155,7 @@ std::optional<Vec2> Target::find(const Game& game) const {
             return frontmost(sightings(game), [&](const Node& node) {
                 return asPicture(node) && contains(asPicture(node)->pathToImage(), name);
             });
-        case Kind::card: return std::nullopt;
+        case Kind::card: return findCard(game, *cardNamed(name));
         case Kind::at: return point;
     }
     return std::nullopt;

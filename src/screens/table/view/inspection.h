@@ -9,6 +9,10 @@
 #include "rules/table_state.h"
 #include "screens/table/view/vocabulary.h"
 
+namespace brambek {
+class Json;
+}
+
 namespace brambek::table {
 
 class TableView;
@@ -25,6 +29,11 @@ struct TableReport {
     rules::TableState state;
     std::optional<Online> online = {};
 };
+
+/// With the column names of the card table.
+Json toJson(const rules::CardRow& row);
+/// `{"cards": […], "state": {…}}`
+Json toJson(const TableReport& report);
 
 /// A table scene derives from it as well as from `Screen`. It offers no way to act: that takes a touch. Open questions
 /// and picks are found through the view.
