@@ -8,6 +8,7 @@
 
 namespace brambek {
 
+/// The table's options are in `session.onlineSelectedGame`.
 struct OnlineTableParams {
     static constexpr std::string_view scene = "gamenetwork";
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "protocol/table_options.h"
+
 namespace brambek {
 
 /// The offer for new players.
@@ -50,6 +52,14 @@ struct Session {
     int noAdsPeriod = 0;          ///< Games to play before the first interstitial.
     int rateGameMinLimit = 4;
     int rateGamePeriod = 2;
+
+    /// The options of the table that is being joined, hosted or played at. Its designs and rules stay for a rejoin.
+    protocol::TableOptions onlineSelectedGame;
+    /// Whom the player keeps from their tables and out of their chat, and whether that list has been fetched.
+    std::vector<protocol::UserID> blacklistedPlayers;
+    bool blacklistInited = false;
+    /// A level reward has been collected since the lobby last showed.
+    bool levelRewardsRedeemed = false;
 
     bool useFilterForOnline = false;
     int singleGamesPlayed = 0;
