@@ -2,6 +2,7 @@
 
 #include "engine/stage.h"
 #include "screens/table/local/local_table.h"
+#include "screens/menu/menu_scene.h"
 #include "toolkit/game.h"
 
 namespace brambek {
@@ -18,6 +19,7 @@ void add(Game& game, std::string name, Arguments... arguments) {
 void addScenes(Game& game) {
     add<table::LocalTable>(game, "game", table::Seating::alone);
     add<table::LocalTable>(game, "game2players", table::Seating::hotSeat);
+    add<menu::MenuScene>(game, "menu");
 }
 
 }  // namespace brambek

@@ -12,6 +12,11 @@ struct CheckConnectionResult {
     bool result = false;
 };
 
+/// The player has changed to another account.
+struct UpdateUID {
+    static constexpr std::string_view name = "updateUID";
+};
+
 /// The server names the relay host of the lobby's connection, or of the table's.
 struct UpdateNodeAddress {
     static constexpr std::string_view name = "updateNodeAddress";

@@ -88,8 +88,12 @@ Result<Config> Config::parse(std::string_view json) {
     // The stand-in plays the outside services too, so unless they are named they are looked for where it is.
     config.geoAddress = config.baseDomains.front() + std::string(protocol::geolocationPath);
     config.merchantAddress = config.baseDomains.front() + std::string(protocol::merchantPagePath);
+    config.siteAddress = config.baseDomains.front();
+    config.communityAddress = config.baseDomains.front() + std::string(communityPath);
     read.address("geoAddress", config.geoAddress);
     read.address("merchantAddress", config.merchantAddress);
+    read.address("siteAddress", config.siteAddress);
+    read.address("communityAddress", config.communityAddress);
 
     if (!read.fault().empty()) return Failure{read.fault()};
     return config;

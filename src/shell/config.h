@@ -19,6 +19,7 @@ enum class Phone { android, ios };
 struct Config {
     static constexpr std::size_t baseDomainCount = 8;
     static constexpr std::string_view standinAddress = "http://127.0.0.1:18470";
+    static constexpr std::string_view communityPath = "/community.html";
 
     /// Always eight, each a scheme and host without a trailing slash.
     std::vector<std::string> baseDomains{baseDomainCount, std::string(standinAddress)};
@@ -31,6 +32,9 @@ struct Config {
 
     protocol::Merchant merchant;
     std::string merchantAddress = std::string(standinAddress).append(protocol::merchantPagePath);
+    /// The site with the privacy policy and the terms of use, without a trailing slash.
+    std::string siteAddress{standinAddress};
+    std::string communityAddress = std::string(standinAddress).append(communityPath);
     std::string appGoogleIDShort = "brambek";
     std::string appAppleID = "1000000001";
 

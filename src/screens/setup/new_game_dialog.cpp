@@ -1,0 +1,99 @@
+#include "screens/setup/new_game_dialog.h"
+
+#include "screens/common/game_params.h"
+#include "screens/setup/appearance_previews.h"
+#include "screens/setup/deck_lever.h"
+#include "screens/setup/options_window.h"
+#include "screens/setup/trump_picker.h"
+#include "toolkit/dialog.h"
+
+namespace brambek::setup {
+namespace {
+
+constexpr float titleWidth = 340;
+constexpr float titleSize = 25;
+constexpr Vec2 onePlayerAt{-172, -122};
+constexpr Vec2 twoPlayersAt{46, -122};
+constexpr int markFadeTime = 100;
+
+class NewGameDialog : public Dialog {
+public:
+    explicit NewGameDialog(Game& game) : Dialog(game, {.shieldsFadeIn = true}) {
+        addPicture({.image = "images/new_game/popup.png"});
+
+        addTitle("number_of_cards", {0, -288}, titleWidth, titleSize);
+        add<DeckLever>(game, Vec2{0, -220});
+
+        addMatchKind(onePlayerAt, "single1", "single2", false);
+        addMatchKind(twoPlayersAt, "multi1", "multi2", true);
+        mark_ = &addPicture({.image = "images/radio-active", .at = onePlayerAt});
+
+        addTitle("permanent_trump_capital", {0, -56}, titleWidth, titleSize);
+        add<TrumpPicker>(game, TrumpPickerSpec{.activeSetting = "permanent_trump_active",
+                                               .suitSetting = "permanent_trump",
+                                               .label = "TRN_ON",
+                                               .boxAt = {-172, 0},
+                                               .suitsAt = {76, 0}});
+
+        add<AppearancePreviews>(game, Vec2{0, 150}, 138);
+
+        addButton({.image = "images/netplay/adv-settings-btn", .at = {-160, 264}},
+                  [&game] { startGameAdditionalOptions(game); });
+        addPlayButton({48, 264});
+        addCloseButton({222, -324});
+    }
+
+private:
+    void addMatchKind(Vec2 at, std::string_view firstLine, std::string_view secondLine, bool twoPlayers) {
+        View& choice = addView(at);
+        choice.addPicture({.image = "images/radio-def"});
+        choice.addLabel({.key = firstLine, .at = {40, -14}, .size = 24, .anchor = anchor::left, .maxWidth = 120});
+        choice.addLabel({.key = secondLine, .at = {40, 12}, .size = 24, .anchor = anchor::left, .maxWidth = 120});
+        onRelease(choice, [this, at, twoPlayers] {
+            playClick();
+            twoPlayers_ = twoPlayers;
+            moveMark(at);
+        });
+    }
+
+    void moveMark(Vec2 to) {
+        mark_->cancelTransitions();
+        mark_->animate({.time = markFadeTime, .alpha = 0, .onComplete = [this, to] {
+                            mark_->moveTo(to);
+                            mark_->animate({.time = markFadeTime, .alpha = 1});
+                        }});
+    }
+
+    void addPlayButton(Vec2 at) {
+        Button& button = addButton({.image = "images/new_game/btn",
+                                    .label = "PLAY",
+                                    .at = at,
+                                    .fontSize = 32,
+                                    .labelWidth = 130,
+                                    .once = true},
+                                   [this] { play(); });
+        for (const int side : {-1, 1})
+            button.addPicture({.image = "images/masti-bubi", .at = {side * 92, -2}, .scale = 0.6f});
+    }
+
+    void play() {
+        if (isClosing()) return;
+        remove();
+        if (twoPlayers_) {
+            game.stage.scenes.gotoScene("game2players");
+        } else {
+            game.stage.scenes.gotoScene("game", GameParams{.isNewGame = true});
+        }
+    }
+
+    Picture* mark_ = nullptr;
+    bool twoPlayers_ = false;
+};
+
+}  // namespace
+
+void startGame(Game& game) {
+    openDialog<NewGameDialog>(game);
+}
+
+}  // namespace brambek::setup
