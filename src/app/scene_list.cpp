@@ -1,8 +1,8 @@
 #include "app/scene_list.h"
 
 #include "engine/stage.h"
-#include "screens/table/local/local_table.h"
 #include "screens/menu/menu_scene.h"
+#include "screens/table/local/local_table.h"
 #include "toolkit/game.h"
 
 namespace brambek {
