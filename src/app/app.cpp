@@ -11,6 +11,7 @@
 #include "engine/stage.h"
 #include "platform/device.h"
 #include "screens/common/report_user.h"
+#include "services/chat.h"
 #include "services/downloads.h"
 #include "services/error_logger.h"
 #include "services/gateway.h"
@@ -87,6 +88,7 @@ struct App::Parts : Owner {
             gateway,
             userInit,
             downloads,
+            chat,
             visuals,
             webPayment,
             tidecast,
@@ -101,6 +103,7 @@ struct App::Parts : Owner {
     GatewayClient gateway{game};
     UserInitialisation userInit{game};
     Downloads downloads{game};
+    Chat chat{game};
     Visuals visuals{game};
     WebPayment webPayment{game};
     Tidecast tidecast{game};
@@ -121,6 +124,7 @@ void App::Parts::startUp() {
     online.getAvailablePorts();
     onlineSecond.getAvailablePorts();
     logger.start();
+    chat.start();
 
     prepareStores();
 

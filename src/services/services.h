@@ -5,6 +5,7 @@
 
 namespace brambek {
 
+class Chat;
 class Downloads;
 class GatewayClient;
 class Online;
@@ -17,6 +18,7 @@ struct Services : Shell {
     GatewayClient& gateway;
     UserInitialisation& userInit;
     Downloads& downloads;
+    Chat& chat;
     Visuals& visuals;
     WebPayment& webPayment;
     Tidecast& tidecast;

@@ -38,13 +38,7 @@ Avatar::Avatar(Game& game, const AvatarSpec& spec)
         if (!spec.isClickable || spec.userID == game.player.userID) return;
         game.eventDispatcher.dispatch(AvatarTapped{.userID = spec.userID, .parent = *this});
     });
-    if (spec.useBotFolder) return;
-    const auto showPhoto = [this, &game](const std::optional<std::string>& file) {
-        if (!file) return;
-        auto texture = game.stage.pictures.load(*file, Folder::caches);
-        if (!texture->isPlaceholder) photo.setTexture(std::move(texture));
-    };
-    game.downloads.getImagePath(*this, spec.userID, showPhoto, spec.clearCache);
+    if (!spec.useBotFolder) showPhotoWhenFetched(game, photo, spec.userID, spec.clearCache);
 }
 
 void Avatar::addTier(int premiumType) {
@@ -61,6 +55,15 @@ void Avatar::enableDisableTimer(bool isEnabled) {
 
 Avatar& showUserAvatar(const Builder& into, const AvatarSpec& spec) {
     return into.target().add<Avatar>(into.game, spec);
+}
+
+void showPhotoWhenFetched(Game& game, Picture& photo, UserID userID, bool clearCache) {
+    const auto showPhoto = [&photo, &game](const std::optional<std::string>& file) {
+        if (!file) return;
+        auto texture = game.stage.pictures.load(*file, Folder::caches);
+        if (!texture->isPlaceholder) photo.setTexture(std::move(texture));
+    };
+    game.downloads.getImagePath(photo, userID, showPhoto, clearCache);
 }
 
 Picture& getRankImage(const Builder& into, Vec2 at, std::int64_t globalScore, bool skipLevelCalculation) {

@@ -51,6 +51,9 @@ private:
 
 Avatar& showUserAvatar(const Builder& into, const AvatarSpec& spec);
 
+/// Puts the user's photo into `photo` when it has come. Without one, `photo` stays as it is.
+void showPhotoWhenFetched(Game& game, Picture& photo, UserID userID, bool clearCache = false);
+
 /// The badge for an experience score or, with `skipLevelCalculation`, for a level.
 Picture& getRankImage(const Builder& into, Vec2 at, std::int64_t globalScore, bool skipLevelCalculation = false);
 
