@@ -47,7 +47,7 @@ def glow(w, h):
 
 
 def preview_frame(w, h):
-    face = box(8, 8, w - 16, h - 16, 8)
+    """Open in the middle: it is laid over the preview."""
+    face = box(8, 8, w - 16, h - 16, 4)
     corners = flipped(mirrored(use("corner", 6, 6, .34), w / 2), h / 2)
-    return (drop_shadow(face, 6) + fill(face, "#0a1a1a") + fill(face, "damask", .3) + sunken(face)
-            + metal_edge(face, 4.5) + fx("gild", corners + room(0, 0, w, h)))
+    return sunken(face) + metal_edge(face, 6) + fx("gild", corners + room(0, 0, w, h))

@@ -13,6 +13,7 @@ void addAvatars(Core& core);
 void addCatalogue(Core& core);
 void addStaticFiles(Core& core);
 void addMerchantPage(Core& core);
+void addSite(Core& core);
 void addLobby(Core& core);
 void addMatches(Core& core);
 void addLeaderboards(Core& core);
@@ -27,6 +28,7 @@ inline constexpr void (*features[])(Core&) = {
     addCatalogue,
     addStaticFiles,
     addMerchantPage,
+    addSite,
     addLobby,
     addMatches,
     addLeaderboards,

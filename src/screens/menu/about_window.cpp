@@ -12,7 +12,7 @@ public:
     explicit AboutWindow(Game& game) : Dialog(game, menuWindow) {
         blocker.fill = Color::hex(0x011419, 0.7f);
         addPicture({.image = "images/about/popup.png", .at = {1, 6}});
-        addPicture({.image = logoImage(game), .at = {1, -226}, .size = Vec2{371, 131}});
+        addPicture({.image = logoImage(game), .at = {1, -218}, .size = Vec2{342, 121}});
 
         addEntry("images/about/btn-blue", "restore_purchases", -92, {});
         addEntry("images/about/btn-green", "privacy_policy", 39, [&game] { openPrivacyPolicy(game); });

@@ -39,8 +39,8 @@ void MenuScene::create() {
     leaveBreadcrumb("show will start");
     game.analytics.logEvent("enteringMenu");
     addBackground();
-    addBigButton("start_game", 399, [this] { setup::startGame(game); });
-    addBigButton("ONLINE", 541, [this] { playOnline(); }).picture->effect = Effect::hue(10);
+    addBigButton("images/main_menu/btn", "start_game", 399, [this] { setup::startGame(game); });
+    addBigButton("images/main_menu/btn-online", "ONLINE", 541, [this] { playOnline(); });
     addIconButtons();
     onFinalize([this] { leaveBreadcrumb("hide did start/end"); });
     leaveBreadcrumb("show will end");
@@ -68,7 +68,7 @@ void MenuScene::addBackground() {
 
     versionLine_ = &addLabel({.at = {calculateAdaptivePosition(stage, 40, 80), 30},
                               .size = 16,
-                              .color = Color::hex(0x9D8A7B),
+                              .color = Color::hex(0xD9C7B0),
                               .anchor = anchor::left,
                               .shadow = Text::Shadow{{2, 2}, Color::grey(0)}});
     updateVersionInfo();
@@ -83,8 +83,8 @@ void MenuScene::updateVersionInfo() {
                                       userID != 0 ? fmt::format("user ID: {}", userID) : "User ID: ----"));
 }
 
-Button& MenuScene::addBigButton(std::string_view label, float y, Callback action) {
-    Button& button = addButton({.image = "images/main_menu/btn",
+void MenuScene::addBigButton(std::string_view image, std::string_view label, float y, Callback action) {
+    Button& button = addButton({.image = image,
                                 .label = label,
                                 .at = {game.stage.center().x, y},
                                 .fontSize = 38,
@@ -95,7 +95,6 @@ Button& MenuScene::addBigButton(std::string_view label, float y, Callback action
                                    action();
                                });
     button.mayPress = [this] { return !std::exchange(isButtonPressed_, true); };
-    return button;
 }
 
 void MenuScene::addIconButtons() {

@@ -16,7 +16,7 @@ private:
 
     void addBackground();
     void updateVersionInfo();
-    Button& addBigButton(std::string_view label, float y, Callback action);
+    void addBigButton(std::string_view image, std::string_view label, float y, Callback action);
     void addIconButtons();
     void playOnline();
     void soundHandler();

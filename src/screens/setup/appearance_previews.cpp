@@ -10,9 +10,9 @@ namespace {
 
 constexpr float frameScale = 0.83f;
 constexpr Vec2 windowSize{150, 128};
-constexpr float pictureScale = 0.97f * frameScale;
+constexpr float pictureScale = 0.73f;
 /// Brings the upper part of a card into the window.
-constexpr float cardShift = 55 * frameScale;
+constexpr float cardShift = 42;
 
 }  // namespace
 
@@ -25,8 +25,9 @@ AppearancePreviews::AppearancePreviews(Game& game, Vec2 at, float spacing) : Vie
 }
 
 void AppearancePreviews::addPreview(VisualType type, std::string_view title, float x) {
-    addTitle(title, {x, -76}, 124, 22);
+    addTitle(title, {x, -78}, 124, 22);
     View& frame = addView({x, 0});
+    frame.newRect({}, windowSize * frameScale, Color::hex(0x0A1A1A));
     previews_.push_back({type, &frame.addClip({}, windowSize * frameScale)});
     frame.addPicture({.image = "images/netplay/appearance-frame", .scale = frameScale});
     onRelease(frame, [this] { selectDeck(game, ownedBy(*this, [this] { updateCustomization(); })); });

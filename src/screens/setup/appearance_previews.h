@@ -11,7 +11,7 @@ namespace brambek::setup {
 /// The middle frame is at the origin. They show the settings `face`, `card` and `board`, and follow the collection.
 class AppearancePreviews : public View {
 public:
-    /// The frames are 150 units wide with their titles 72 above their centres; scale the whole for others.
+    /// The frames are 130 by 112 units, with their titles 78 above their centres; scale the whole for others.
     AppearancePreviews(Game& game, Vec2 at, float spacing);
 
 private:

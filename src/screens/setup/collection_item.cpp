@@ -14,11 +14,13 @@ struct Trim {
     Vec2 upperRight;
     float ribbonScale;
     float tickScale;
+    /// So that neighbours do not overlap.
+    float tabletScale;
 };
 
-constexpr Trim faceTrim{"images/appearance/card-glow.png", {0, -79}, {108, -165}, 0.8f, 1.3f};
-constexpr Trim backTrim{"images/appearance/card-glow-big.png", {0, -72}, {68, -168}, 0.6f, 0.8f};
-constexpr Trim boardTrim{{}, {}, {106, -160}, 0.8f, 1.3f};
+constexpr Trim faceTrim{"images/appearance/card-glow.png", {0, -79}, {108, -165}, 0.8f, 1.3f, 0.9f};
+constexpr Trim backTrim{"images/appearance/card-glow-big.png", {0, -72}, {68, -168}, 0.6f, 0.8f, 0.585f};
+constexpr Trim boardTrim{{}, {}, {106, -160}, 0.8f, 1.3f, 0.67f};
 
 constexpr Vec2 eyeAt{-44, -146};
 constexpr Vec2 eyeSize{70, 60};
@@ -42,6 +44,7 @@ CollectionItem::CollectionItem(Game& game, const Visual& visual, bool isNew, Cal
     if (!trim.glow.empty()) marks_.push_back(&tile_.addPicture({.image = trim.glow, .at = trim.glowAt}));
 
     tile_.frameGroup->toFront();
+    tile_.frameGroup->setScale(trim.tabletScale);
     Picture& litTablet = tile_.frameGroup->addPicture({.image = "images/appearance/stars-tablet2"});
     tile_.frameGroup->insert(1, litTablet);
     marks_.push_back(&litTablet);
@@ -76,8 +79,7 @@ void CollectionItem::showWholeBack() {
     tile_.container->y = -90;
     tile_.card->setScale(0.86f);
     tile_.card->y = 29;
-    tile_.frameGroup->setScale(0.65f);
-    tile_.frameGroup->y = 20;
+    tile_.frameGroup->y = 15;
 }
 
 void CollectionItem::addEye() {

@@ -7,7 +7,7 @@ namespace brambek::setup {
 namespace {
 
 constexpr std::string_view smallDeckSetting = "cards_amount";
-constexpr float deckX = 152;
+constexpr float deckX = 148;
 constexpr float handleX = 53;
 constexpr float handleTurn = 30;
 constexpr float glowInnerEdge = 45;
@@ -27,7 +27,7 @@ DeckLever::DeckLever(Game& game, Vec2 at) : View(game) {
     lever_ = &addView();
     lever_->addPicture({.image = "images/new_game/switcher-bg"});
     shadow_ = &lever_->addPicture({.image = "images/new_game/handle-shadow.png", .at = {-handleX, 6}});
-    arm_ = &lever_->addPicture({.image = "images/new_game/handle2", .anchor = anchor::right});
+    arm_ = &lever_->addPicture({.image = "images/new_game/handle2"});
     handle_ = &lever_->addPicture({.image = "images/new_game/handle1", .at = {-handleX, 0}});
     onRelease(*lever_, [this] { flip(); });
 

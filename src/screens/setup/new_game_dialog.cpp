@@ -1,6 +1,5 @@
 #include "screens/setup/new_game_dialog.h"
 
-#include "screens/common/game_params.h"
 #include "screens/setup/appearance_previews.h"
 #include "screens/setup/deck_lever.h"
 #include "screens/setup/options_window.h"
@@ -12,7 +11,7 @@ namespace {
 
 constexpr float titleWidth = 340;
 constexpr float titleSize = 25;
-constexpr Vec2 onePlayerAt{-172, -122};
+constexpr Vec2 onePlayerAt{-166, -122};
 constexpr Vec2 twoPlayersAt{46, -122};
 constexpr int markFadeTime = 100;
 
@@ -21,25 +20,25 @@ public:
     explicit NewGameDialog(Game& game) : Dialog(game, {.shieldsFadeIn = true}) {
         addPicture({.image = "images/new_game/popup.png"});
 
-        addTitle("number_of_cards", {0, -288}, titleWidth, titleSize);
-        add<DeckLever>(game, Vec2{0, -220});
+        addTitle("number_of_cards", {0, -282}, titleWidth, titleSize);
+        add<DeckLever>(game, Vec2{0, -214});
 
         addMatchKind(onePlayerAt, "single1", "single2", false);
         addMatchKind(twoPlayersAt, "multi1", "multi2", true);
         mark_ = &addPicture({.image = "images/radio-active", .at = onePlayerAt});
 
-        addTitle("permanent_trump_capital", {0, -56}, titleWidth, titleSize);
+        addTitle("permanent_trump_capital", {0, -60}, titleWidth, titleSize);
         add<TrumpPicker>(game, TrumpPickerSpec{.activeSetting = "permanent_trump_active",
                                                .suitSetting = "permanent_trump",
                                                .label = "TRN_ON",
-                                               .boxAt = {-172, 0},
-                                               .suitsAt = {76, 0}});
+                                               .boxAt = {-166, -6},
+                                               .suitsAt = {74, -6}});
 
-        add<AppearancePreviews>(game, Vec2{0, 150}, 138);
+        add<AppearancePreviews>(game, Vec2{0, 146}, 133);
 
-        addButton({.image = "images/netplay/adv-settings-btn", .at = {-160, 264}},
+        addButton({.image = "images/netplay/adv-settings-btn", .at = {-158, 260}},
                   [&game] { startGameAdditionalOptions(game); });
-        addPlayButton({48, 264});
+        addPlayButton({46, 260});
         addCloseButton({222, -324});
     }
 
@@ -79,11 +78,7 @@ private:
     void play() {
         if (isClosing()) return;
         remove();
-        if (twoPlayers_) {
-            game.stage.scenes.gotoScene("game2players");
-        } else {
-            game.stage.scenes.gotoScene("game", GameParams{.isNewGame = true});
-        }
+        game.stage.scenes.gotoScene(twoPlayers_ ? "game2players" : "game");
     }
 
     Picture* mark_ = nullptr;

@@ -1,8 +1,14 @@
 #include "screens/setup/page.h"
 
+#include "toolkit/layout.h"
 #include "toolkit/view.h"
 
 namespace brambek::setup {
+namespace {
+
+constexpr float backButtonRoom = 130;
+
+}  // namespace
 
 void addPageBackground(const Builder& page, std::string_view image) {
     Picture& background = page.addPicture({.image = image});
@@ -12,6 +18,7 @@ void addPageBackground(const Builder& page, std::string_view image) {
 void addPageHeader(const Builder& page, std::string_view title) {
     View& header = page.addView({0, -320});
     header.addPicture({.image = "images/results/header-bg.png"});
+    setMaxWidth(header, page.game.stage.width() - 2 * backButtonRoom);
     Label& label = header.addTitle(title, {}, 400, 48);
     label.fill = Color::hex(0xFFA800);
 

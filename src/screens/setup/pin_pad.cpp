@@ -10,7 +10,9 @@ namespace brambek::setup {
 namespace {
 
 constexpr std::size_t pinLength = 4;
-constexpr Vec2 displayLine{0, -154.5};
+/// The digits of this font stand above the middle of their line.
+constexpr Vec2 digitDrop{0, 4};
+constexpr Vec2 displayLine = Vec2{0, -154.5} + digitDrop;
 constexpr Vec2 firstKey{-76, -79};
 constexpr float keyPitch = 76.5f;
 constexpr int keysInRow = 3;
@@ -40,7 +42,8 @@ public:
           pressed_(addSheetFrame("dial", std::string(face.stem) + "pressed")) {
         pressed_.isVisible = false;
         if (!face.digit.empty()) {
-            addLabel({.text = face.digit, .size = 57, .font = BEBASBOLD, .color = Color::hex(0xE7E5E6)});
+            addLabel(
+                {.text = face.digit, .at = digitDrop, .size = 57, .font = BEBASBOLD, .color = Color::hex(0xE7E5E6)});
         }
         onTouch([this, action = std::move(action)](const Touch& touch) {
             if (touch.phase == TouchPhase::began) {
@@ -70,6 +73,7 @@ public:
     PinPad(Game& game, std::optional<std::string> reqPass, std::function<void(const std::string&)> onPin)
         : Dialog(game), reqPass_(std::move(reqPass)), onPin_(std::move(onPin)) {
         addPicture({.image = "images/netplay/pass-window.png"});
+        addPicture({.image = "images/netplay/pass-display", .at = displayLine - digitDrop});
         display_ = &addLabel({.at = displayLine, .size = 57, .font = BEBASBOLD, .color = Color::hex(0xFDAB01)});
         for (int place = 0; const KeyFace& face : keyFaces) {
             Key& key = add<Key>(game, face, [this, &face] { press(face); });
