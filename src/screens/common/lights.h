@@ -1,0 +1,17 @@
+/// The lights that adorn a reward.
+#pragma once
+
+#include "toolkit/builder.h"
+#include "toolkit/effects.h"
+
+namespace brambek {
+
+/// A star of light that stands still.
+Picture& addFlare(const Builder& into, Vec2 at);
+/// One that flickers, from a random moment up to `sizes.startDelay` on.
+Picture& addFlickeringFlare(const Builder& into, Vec2 at, Flicker sizes);
+
+/// A wheel of rays that turns slowly for ever.
+Picture& addTurningGlow(const Builder& into, Vec2 at, float size);
+
+}  // namespace brambek

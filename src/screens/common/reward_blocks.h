@@ -1,0 +1,27 @@
+/// A row of framed prizes that spin into place, for a season's rewards and the starter pack.
+#pragma once
+
+#include <span>
+
+#include "shell/catalogue.h"
+#include "toolkit/builder.h"
+
+namespace brambek {
+
+struct RewardBlock {
+    enum class Kind { coins, visual, crystals, premium };
+
+    Kind kind = Kind::coins;
+    /// The amount, the visual's id, or the days.
+    std::int64_t value = 0;
+    VisualType cardType = VisualType::back;
+    int stars = 1;
+};
+
+/// Centred on `at`. A block whose value is 0 is left out.
+View& addRewardBlocks(const Builder& into, Vec2 at, std::span<const RewardBlock> blocks);
+
+/// "for 7 days".
+std::string forDaysText(const Builder& texts, std::int64_t days);
+
+}  // namespace brambek
