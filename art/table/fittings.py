@@ -22,7 +22,7 @@ def lamp(w, h, lit):
 
 def turn_glow(w, h):
     """Light that rises from the bottom edge."""
-    return halo(w / 2, h, w / 2, h, .7) + halo(w / 2, h, w / 2, h * .3, .5)
+    return halo(w / 2, h, w / 2, h, .42) + halo(w / 2, h, w / 2, h * .3, .3)
 
 
 def _small_card(suit, ink):

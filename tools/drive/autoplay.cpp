@@ -30,11 +30,11 @@ public:
     explicit Autoplayer(Client& client) : client_(client), random_(Random(client.game().random).fork()) {}
 
     void operator()() {
-        const bool free = client_.isRunning() && !client_.stage().isSuspended() && !client_.isTouching();
-        const table::InspectableTable* table = free ? shownTable(client_.game()) : nullptr;
+        const bool awake = client_.isRunning() && !client_.stage().isSuspended();
+        const table::InspectableTable* table = awake ? shownTable(client_.game()) : nullptr;
         if (!table || !isAwaited(*table)) {
             framesThought_ = 0;
-        } else if (++framesThought_ >= thinkingFrames) {
+        } else if (++framesThought_ >= thinkingFrames && !client_.isTouching()) {
             framesThought_ = 0;
             act(*table);
         }

@@ -12,7 +12,7 @@ public:
     GameMenu(Game& game, Callback onLeave, Callback onCancel) : TableWindow(game, 0.65f) {
         game.analytics.logEvent("clickShowMenu");
         addWindowFrame(Frame::tall);
-        addTitle("menu", {0, -108}, 380, 38);
+        addTitle("menu", {0, -98}, 380, 36);
         addMessage("back_to_menu_desc", -18).setFontSize(27);
         addChoice("back_to_menu", -110, [&game, onLeave = std::move(onLeave)] {
             game.analytics.logEvent("clickBackToMenu");

@@ -15,6 +15,17 @@ constexpr int leaveDelay = 1000;
 /// The rate prompt becomes due after every so many matches.
 constexpr int matchesPerRatePrompt = 5;
 
+/// On a narrow screen the partner's avatar leaves no room in the top row, and the place is diagonally below.
+Vec2 besideMenuButton(const Layout& layout) {
+    constexpr float leftmost = 180;
+    constexpr float clearOfAvatar = 116;
+    const Vec2 inRow = layout.playedCardsButtonPosition(true);
+    if (layout.avatarPosition(Seat::three, true).x >= leftmost + clearOfAvatar) {
+        return {std::max(inRow.x, leftmost), inRow.y};
+    }
+    return layout.avatarPosition(Seat::two, true) + Vec2{clearOfAvatar, 4};
+}
+
 }  // namespace
 
 LocalTable::LocalTable(Game& game, Seating seating) : Screen(game), match_(*this, seating) {}
@@ -35,6 +46,7 @@ void LocalTable::createMenu() {
     button.mayPress = [this] { return match_.canShowMenu; };
     if (match_.setup.isAlone()) {
         playedCards_ = &layer.add<PlayedCardsButton>(match_.view, [this] { return match_.cards.read().allTaken(); });
+        if (match_.setup.style.useOldLayout) playedCards_->moveTo(besideMenuButton(match_.view.layout));
     }
 }
 

@@ -14,18 +14,21 @@ namespace {
 
 /// The two open hands of the hot-seat table reach further in than a fan, so what stands beside them moves in too.
 constexpr float hotSeatInset = 192;
+/// The end of a line of cards stands higher than the end of a fan.
+constexpr float lineClearance = 14;
 
 Vec2 hotSeatLamp(const Layout& layout, Seat seat) {
     return PerSeat<Vec2>{{{
         {230, layout.height - hotSeatInset},
         {165, 250},
-        {layout.width - 330, hotSeatInset},
+        {230, hotSeatInset},
         {layout.width - 165, 500},
     }}}[seat];
 }
 
 Vec2 countersPosition(const Layout& layout, const Setup& setup) {
-    return setup.isAlone() ? layout.countersPosition() : Vec2{layout.width - 240, layout.height - hotSeatInset};
+    if (!setup.isAlone()) return {layout.width - 240, layout.height - hotSeatInset};
+    return layout.countersPosition() - Vec2{0, setup.style.useOldLayout ? lineClearance : 0};
 }
 
 ErrorLogVars* recordOf(Game& game, const Setup& setup) {

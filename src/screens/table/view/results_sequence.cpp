@@ -25,7 +25,7 @@ constexpr int countStepTime = 10;
 constexpr int stampTime = 700;
 constexpr int matchResultDelay = 1000;
 
-constexpr float dealColumnX = 112;
+constexpr float dealColumnX = 104;
 constexpr Vec2 boardHeadAt{77, -202};
 
 float side(Team team) {
@@ -65,9 +65,9 @@ void ResultsSequence::showDealResult() {
         window.addLabel({.key = "kocherga_wins", .size = 44, .font = PTSERIF, .color = ink::gold, .wrapWidth = 400});
     } else {
         window.addWindowFrame(Frame::tall);
-        window.addTitle("got_scores", {0, -112}, 380, 38);
+        window.addTitle("got_scores", {0, -100}, 380, 36);
         for (const Team team : rules::bothTeams) {
-            heads_[team] = &addHead(team, {side(team) * dealColumnX, -58});
+            heads_[team] = &addHead(team, {side(team) * dealColumnX, -52});
             addCardPoints(team);
         }
         after(awardAt, [this] { stampAward(); });
@@ -84,7 +84,7 @@ View& ResultsSequence::addHead(Team team, Vec2 at) {
 }
 
 void ResultsSequence::addCardPoints(Team team) {
-    Label& number = dealResult_->addLabel({.at = {side(team) * dealColumnX, 14}, .size = 84, .font = PTSERIF});
+    Label& number = dealResult_->addLabel({.at = {side(team) * dealColumnX, 16}, .size = 84, .font = PTSERIF});
     const auto show = [&number](int value) {
         number.setText(toText(value));
         number.setScale(0.5f + 0.8f * value / rules::dealPoints);
@@ -103,7 +103,7 @@ void ResultsSequence::stampAward() {
                    .size = 36,
                    .font = PTSERIF,
                    .color = ink::gold,
-                   .maxWidth = 340});
+                   .maxWidth = 320});
     line.setScale(40);
     line.alpha = 0;
     line.rotation = randomTilt();
