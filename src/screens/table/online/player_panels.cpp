@@ -1,6 +1,6 @@
 #include "screens/table/online/player_panels.h"
 
-#include "base/text.h"
+#include "base/strings.h"
 #include "shell/levels.h"
 #include "shell/settings.h"
 #include "shell/translation.h"
@@ -28,7 +28,7 @@ void PlayerPanels::showNicks(std::span<const protocol::PlayerEntry> players, pro
 }
 
 SeatSpec PlayerPanels::specOf(const protocol::PlayerEntry& player, Seat seat) const {
-    return {.nick = std::string(seat == Seat::two ? utf8Prefix(player.nick, longestLeftNick) : player.nick),
+    return {.nick = seat == Seat::two ? utf8Substring(player.nick, 0, longestLeftNick) : player.nick,
             .color = hexToColor(getUserNickColor(player.premiumType, player.color)),
             .glows = showTurnColorIndicator_,
             .avatar = AvatarSpec{.userID = player.uID,
