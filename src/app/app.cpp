@@ -151,7 +151,7 @@ void App::Parts::prepareStores() {
 }
 
 void App::Parts::afterIntro() {
-    if (stage.scenes.has("menu")) stage.scenes.gotoScene("menu", MenuParams{.fromIntro = true});
+    stage.scenes.gotoScene("menu", MenuParams{.fromIntro = true});
 }
 
 Result<std::unique_ptr<App>> App::start(Platform platform, const Config& config, const AppOptions& options) {
