@@ -1,5 +1,6 @@
 #include "screens/table/local/match.h"
 
+#include <algorithm>
 #include <numeric>
 
 #include "rules/trick.h"
@@ -18,17 +19,19 @@ constexpr float hotSeatInset = 192;
 constexpr float lineClearance = 14;
 
 Vec2 hotSeatLamp(const Layout& layout, Seat seat) {
+    const float left = std::max(layout.nickPosition(Seat::one).x, 230.f);
     return PerSeat<Vec2>{{{
-        {230, layout.height - hotSeatInset},
+        {left, layout.height - hotSeatInset},
         {165, 250},
-        {230, hotSeatInset},
+        {left, hotSeatInset},
         {layout.width - 165, 500},
     }}}[seat];
 }
 
 Vec2 countersPosition(const Layout& layout, const Setup& setup) {
-    if (!setup.isAlone()) return {layout.width - 240, layout.height - hotSeatInset};
-    return layout.countersPosition() - Vec2{0, setup.style.useOldLayout ? lineClearance : 0};
+    const Vec2 usual = layout.countersPosition();
+    if (!setup.isAlone()) return {std::min(usual.x, layout.width - 240), layout.height - hotSeatInset};
+    return usual - Vec2{0, setup.style.useOldLayout ? lineClearance : 0};
 }
 
 ErrorLogVars* recordOf(Game& game, const Setup& setup) {

@@ -17,6 +17,12 @@ constexpr int lineScatter = 10;
 constexpr int flipInterval = 35;
 constexpr float trickScale = 1.1f;
 
+void swapDepths(Group& layer, Node& one, Node& other) {
+    const std::size_t oneIndex = layer.indexOf(one);
+    layer.insert(layer.indexOf(other), one);
+    layer.insert(oneIndex, other);
+}
+
 }  // namespace
 
 CardsView::CardsView(Game& game, const Layout& layout, const TableStyle& style, Group& cardsLayer, Group& tableLayer)
@@ -186,6 +192,7 @@ void CardsView::exchange(Card first, Seat firstTo, Card second, Seat secondTo) {
     };
     CardObject& one = (*this)[first];
     CardObject& other = (*this)[second];
+    if (one.parent() == &cardsLayer_ && other.parent() == &cardsLayer_) swapDepths(cardsLayer_, one, other);
     const Pose onePlace = one.home();
     send(one, firstTo, other.home());
     send(other, secondTo, onePlace);

@@ -45,7 +45,7 @@ Picture& TableWindow::addWindowFrame(Frame frame) const {
 }
 
 Label& TableWindow::addMessage(std::string_view key, float y) const {
-    return addLabel({.key = key, .at = {0, y}, .size = 30, .font = PTSERIF, .wrapWidth = textWidth});
+    return addLabel({.key = key, .at = {0, y}, .size = 28, .font = PTSERIF, .wrapWidth = textWidth});
 }
 
 TableWindow& showTrumpDialog(View& layer, float darkness, std::function<void(Suit)> onChosen) {
@@ -116,6 +116,7 @@ TableWindow& showThirdRetakeNotice(View& layer, Team receiver) {
 TableWindow& showLoadingScreen(View& layer) {
     auto& window = layer.add<TableWindow>(layer.game, 1);
     window.addTitle("loading_wait1", {0, -50}, 900, 44);
+    window.addPicture({.image = "images/premium-masti", .size = Vec2{303, 64}, .scale = 0.7f});
     window.addLabel({.key = "loading_wait2", .at = {0, 50}, .size = 34, .font = PTSERIF, .maxWidth = 900});
     return window;
 }
