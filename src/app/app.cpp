@@ -12,6 +12,12 @@
 #include "platform/device.h"
 #include "screens/common/report_user.h"
 #include "services/chat.h"
+#include "screens/outreach/test_ads.h"
+#include "services/announcement.h"
+#include "services/appmetrica.h"
+#include "services/our_games.h"
+#include "services/showtime.h"
+#include "shell/local_log.h"
 #include "services/downloads.h"
 #include "services/error_logger.h"
 #include "services/gateway.h"
@@ -79,6 +85,7 @@ struct App::Parts : Owner {
     MemoryWarningHandler memoryWarningHandler{platform.clock, config.isAndroid(), device.isSimulator};
     Analytics analytics;
     CrashBreadcrumbs bugsnag{config.isAndroid()};
+    LocalLog breadcrumbLog{platform, "breadcrumbs.log"};
 
     // One reference a line, in the order of Services and then of Game.
     Game game{
@@ -91,6 +98,10 @@ struct App::Parts : Owner {
             chat,
             visuals,
             webPayment,
+            appmetrica,
+            showtime,
+            announcement,
+            ourGames,
             tidecast,
             online,
             onlineSecond,
@@ -106,6 +117,12 @@ struct App::Parts : Owner {
     Chat chat{game};
     Visuals visuals{game};
     WebPayment webPayment{game};
+    FirebaseAnalytics firebaseAnalytics{game};
+    Appmetrica appmetrica{game, firebaseAnalytics};
+    outreach::TestAds ads{game};
+    Showtime showtime{game, ads, firebaseAnalytics};
+    Announcement announcement{game};
+    OurGames ourGames{game};
     Tidecast tidecast{game};
     Online online{game, Online::table};
     Online onlineSecond{game, Online::lobby};
@@ -120,16 +137,21 @@ struct App::Parts : Owner {
 
 /// The order matters: requests leave in it, and each step may rely on those before it.
 void App::Parts::startUp() {
+    bugsnag.left.connect(*this, [this](const std::string& text) { breadcrumbLog.write(text); });
     addScenes(game);
     online.getAvailablePorts();
     onlineSecond.getAvailablePorts();
+    announcement.checkAnnouncement();
+    ourGames.start();
     logger.start();
     chat.start();
 
+    appmetrica.init();
     prepareStores();
 
     userInit.initGetUserData();
     userInit.scheduleReports();
+    showtime.start();
     catalogue.checkDeckIDs();
     checkUserIPGeo(game);
 

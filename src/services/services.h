@@ -6,9 +6,13 @@
 namespace brambek {
 
 class Chat;
+class Announcement;
+class Appmetrica;
 class Downloads;
 class GatewayClient;
 class Online;
+class OurGames;
+class Showtime;
 class Tidecast;
 class UserInitialisation;
 class Visuals;
@@ -21,6 +25,10 @@ struct Services : Shell {
     Chat& chat;
     Visuals& visuals;
     WebPayment& webPayment;
+    Appmetrica& appmetrica;
+    Showtime& showtime;
+    Announcement& announcement;
+    OurGames& ourGames;
     Tidecast& tidecast;
     Online& online;        ///< A table's channel.
     Online& onlineSecond;  ///< The lobby's channel.

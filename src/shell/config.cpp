@@ -33,6 +33,12 @@ public:
         into = value.value_or(into);
     }
 
+    void flag(std::string_view key, bool& into) {
+        if (!file_.has(key)) return;
+        if (!file_[key].isBool()) fail(key, "true or false");
+        into = file_[key].asBool().value_or(into);
+    }
+
     void baseDomains(std::string_view key, std::vector<std::string>& into) {
         if (!file_.has(key)) return;
         const Json& list = file_[key];
@@ -84,6 +90,11 @@ Result<Config> Config::parse(std::string_view json) {
     read.text("merchantPassword", config.merchant.password);
     read.text("appGoogleIDShort", config.appGoogleIDShort);
     read.text("appAppleID", config.appAppleID);
+    read.text("appodealKeyAndroid", config.appodealKey.key_android);
+    read.text("appodealKeyIOS", config.appodealKey.key_ios);
+    read.text("appmetricaKeyAndroid", config.appmetricaKey.key_android);
+    read.text("appmetricaKeyIOS", config.appmetricaKey.key_ios);
+    read.flag("testAds", config.testAds);
 
     // The stand-in plays the outside services too, so unless they are named they are looked for where it is.
     config.geoAddress = config.baseDomains.front() + std::string(protocol::geolocationPath);

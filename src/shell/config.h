@@ -15,6 +15,14 @@ namespace brambek {
 /// Which phone's behaviour the game follows.
 enum class Phone { android, ios };
 
+/// An outside service's key for this game on each platform.
+struct ServiceKey {
+    std::string key_android;
+    std::string key_ios;
+
+    const std::string& on(Phone phone) const { return phone == Phone::android ? key_android : key_ios; }
+};
+
 /// A new key is a member here and a line in config.cpp. Never log `signing`, `deviceKey` or `merchant`.
 struct Config {
     static constexpr std::size_t baseDomainCount = 8;
@@ -38,6 +46,14 @@ struct Config {
     std::string appGoogleIDShort = "brambek";
     std::string appAppleID = "1000000001";
 
+    ServiceKey appodealKey{std::string(48, '0'), std::string(48, '0')};
+    /// Without a key there are no analytics.
+    ServiceKey appmetricaKey{"00000000-0000-4000-8000-000000000000", ""};
+    /// Whether the desktop's test advertisements load.
+    bool testAds = true;
+
+    /// As the device reports it.
+    std::string_view platformName() const { return isAndroid() ? "Android" : "iPhone OS"; }
     bool isAndroid() const { return platform == Phone::android; }
     bool isIOS() const { return platform == Phone::ios; }
 

@@ -4,6 +4,8 @@
 #include <deque>
 #include <string>
 
+#include "base/signal.h"
+
 namespace brambek {
 
 class CrashBreadcrumbs {
@@ -14,6 +16,8 @@ public:
 
     /// Oldest first.
     const std::deque<std::string>& trail() const { return trail_; }
+
+    Signal<const std::string&> left;
 
 private:
     bool available_;

@@ -90,6 +90,14 @@ Result<std::unique_ptr<SQLite::Database>> openStore(const Files& files, const st
     }
 }
 
+std::unique_ptr<SQLite::Database> openStoreOrMemory(const Files& files, Problems& problems, const std::string& name,
+                                                    const char* schema) {
+    auto store = openStore(files, name, schema);
+    if (store) return std::move(*store);
+    problems.report(store.error());
+    return openChecked(":memory:", schema);
+}
+
 Result<std::unique_ptr<SQLite::Database>> openDocuments(const Files& files) {
     return openStore(files, "data.db", documentsSchema);
 }

@@ -20,6 +20,10 @@ class Problems;
 /// another name and a new one is begun.
 Result<std::unique_ptr<SQLite::Database>> openStore(const Files& files, const std::string& name, const char* schema);
 
+/// For a store that the game can do without: when it cannot be used, that is reported and one in memory stands in.
+std::unique_ptr<SQLite::Database> openStoreOrMemory(const Files& files, Problems& problems, const std::string& name,
+                                                    const char* schema);
+
 /// The store of the settings and the visual catalogue.
 Result<std::unique_ptr<SQLite::Database>> openDocuments(const Files& files);
 
