@@ -11,19 +11,18 @@
 #include "engine/stage.h"
 #include "platform/device.h"
 #include "screens/common/report_user.h"
-#include "services/chat.h"
 #include "screens/outreach/test_ads.h"
 #include "services/announcement.h"
 #include "services/appmetrica.h"
-#include "services/our_games.h"
-#include "services/showtime.h"
-#include "shell/local_log.h"
+#include "services/chat.h"
 #include "services/downloads.h"
 #include "services/error_logger.h"
 #include "services/gateway.h"
 #include "services/online.h"
+#include "services/our_games.h"
 #include "services/server_api.h"
 #include "services/server_events.h"
+#include "services/showtime.h"
 #include "services/tidecast.h"
 #include "services/user_initialisation.h"
 #include "services/visuals.h"
@@ -36,6 +35,7 @@
 #include "shell/device_identity.h"
 #include "shell/dictionary.h"
 #include "shell/event_dispatcher.h"
+#include "shell/local_log.h"
 #include "shell/memory_warning_handler.h"
 #include "shell/menu_params.h"
 #include "shell/player.h"
@@ -146,7 +146,6 @@ void App::Parts::startUp() {
     logger.start();
     chat.start();
 
-    appmetrica.init();
     prepareStores();
 
     userInit.initGetUserData();
@@ -163,6 +162,7 @@ void App::Parts::startUp() {
 
 void App::Parts::prepareStores() {
     settings.transaction([this] {
+        appmetrica.init();
         settings.setSetting("session_game_played", 0);
         settings.checkTableHash();
         initDB(settings, translation.country_lang);
