@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "engine/stage.h"
+#include "screens/lobby/lobby_scene.h"
 #include "screens/menu/menu_scene.h"
 #include "screens/table/local/local_table.h"
 #include "toolkit/game.h"
@@ -20,6 +21,7 @@ void addScenes(Game& game) {
     add<table::LocalTable>(game, "game", table::Seating::alone);
     add<table::LocalTable>(game, "game2players", table::Seating::hotSeat);
     add<menu::MenuScene>(game, "menu");
+    add<lobby::LobbyScene>(game, "lobby");
 }
 
 }  // namespace brambek

@@ -75,10 +75,11 @@ bool Online::publish(MessageID id, Json value) {
     return hub_->publish(protocol::encodeEnvelope({id, std::move(value), ownerID}, services_.config.relayDigit));
 }
 
-void Online::disconnectFromTheChannel() {
+void Online::disconnectFromTheChannel(bool clear) {
     reconnecting_.reset();
     outageStart_.reset();
     leave();
+    if (clear) last_ = {};
 }
 
 void Online::closeConnection(bool clear) {

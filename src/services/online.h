@@ -64,8 +64,8 @@ public:
     /// False when the message is lost. Nothing is kept for a later connection.
     bool publish(protocol::MessageID id, Json value = {});
 
-    /// Leaves the channel, but keeps the relay client and remembers the channel.
-    void disconnectFromTheChannel();
+    /// Leaves the channel, but keeps the relay client. Without `clear` the channel is remembered.
+    void disconnectFromTheChannel(bool clear = false);
     /// Drops the relay client too. With `clear` the last channel is forgotten.
     void closeConnection(bool clear = false);
 

@@ -59,6 +59,8 @@ std::vector<Command> inputCommands();
 std::vector<Command> inspectionCommands();
 /// States that touch alone cannot reach cheaply.
 std::vector<Command> setUpCommands();
+/// The ways into the lobby and to an online table.
+std::vector<Command> lobbyCommands();
 /// Following and playing a match.
 std::vector<Command> tableCommands();
 

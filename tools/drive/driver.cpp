@@ -9,14 +9,8 @@ namespace brambek::drive {
 namespace {
 
 constexpr std::array commandLists{
-    inputCommands,
-    inspectionCommands,
-    setUpCommands,
-    tableCommands,
+    inputCommands, inspectionCommands, setUpCommands, tableCommands, lobbyCommands,
 };
-
-/// Their features register them; a build without those says so.
-constexpr std::array<std::string_view, 3> featureCommands{"lobby", "host", "join"};
 
 std::vector<Command> allCommands() {
     std::vector<Command> all;
@@ -32,11 +26,7 @@ Answer runCommand(World& world, Client& client, std::span<const std::string> wor
     if (words.empty()) return Failure{"a command is missing"};
     static const std::vector<Command> commands = allCommands();
     const auto command = std::ranges::find(commands, words[0], &Command::name);
-    if (command == commands.end()) {
-        const bool known = std::ranges::count(featureCommands, words[0]) > 0;
-        return Failure{known ? fmt::format("'{}' needs screens that this build does not have", words[0])
-                             : fmt::format("unknown command '{}'", words[0])};
-    }
+    if (command == commands.end()) return Failure{fmt::format("unknown command '{}'", words[0])};
 
     Call call{world, client, words.subspan(1), *command};
     if (call.words.size() < command->fewestWords || call.words.size() > command->mostWords) return call.misuse();

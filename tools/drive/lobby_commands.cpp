@@ -1,0 +1,99 @@
+#include "engine/picture.h"
+#include "screens/lobby/table_block.h"
+#include "services/online.h"
+#include "toolkit/dialog.h"
+#include "tools/drive/command.h"
+#include "tools/drive/sight.h"
+#include "tools/drive/world.h"
+
+namespace brambek::drive {
+namespace {
+
+constexpr double patienceMs = 30'000;
+/// For a press, the fade that follows it, and whatever that opens next.
+constexpr double settleMs = 700;
+constexpr int mostWindows = 40;
+
+/// The buttons of the windows that the back key does not close.
+constexpr std::array<std::string_view, 1> answers{"accept"};
+
+Answer runAll(const Call& call, std::initializer_list<std::string_view> lines) {
+    for (const std::string_view line : lines) {
+        if (Answer answer = call.run(line); !answer) return answer;
+    }
+    return done();
+}
+
+bool showsWindow(const Stage& stage) {
+    return std::ranges::any_of(stage.root().children(),
+                               [](const auto& node) { return dynamic_cast<const Dialog*>(node.get()) != nullptr; });
+}
+
+Answer closeWindows(const Call& call) {
+    for (int attempt = 0; attempt < mostWindows; ++attempt) {
+        call.world.wait(settleMs);
+        if (!showsWindow(call.client.stage())) return done();
+        // A button under another window takes no tap, so each is simply tried.
+        for (const std::string_view key : answers) (void)call.run(fmt::format("tap key {}", key));
+        (void)call.run("back");
+    }
+    return Failure{"a window does not close"};
+}
+
+Answer goToLobby(Call& call) {
+    const std::string& scene = call.client.stage().scenes.currentName();
+    if (scene != "lobby") {
+        if (Answer answer = call.run("until scene menu"); !answer) return answer;
+        if (Answer answer = closeWindows(call); !answer) return answer;
+        if (Answer answer = runAll(call, {"until key ONLINE", "tap key ONLINE", "until scene lobby"}); !answer) {
+            return answer;
+        }
+    }
+    return closeWindows(call);
+}
+
+Answer awaitRoom(const Call& call) {
+    const Online& table = call.client.game().online;
+    if (!call.world.until([&] { return table.isOnline(); }, patienceMs)) return Failure{"the table did not open"};
+    call.world.wait(settleMs);
+    return done();
+}
+
+Answer host(Call& call) {
+    if (Answer answer = goToLobby(call); !answer) return answer;
+    const Answer answer = runAll(call, {"tap key create_game", "until key create", "wait 300", "tap key create"});
+    return answer ? awaitRoom(call) : answer;
+}
+
+std::optional<Vec2> firstOpenTable(const Game& game) {
+    std::optional<Vec2> topmost;
+    for (const Sighting& sighting : sightings(game)) {
+        const auto* block = dynamic_cast<const lobby::TableBlock*>(sighting.node->parent());
+        if (!block || sighting.node != block->picture || !block->isActive() || block->xScale != 1) continue;
+        const Vec2 point = sighting.shown.center();
+        if (!topmost || point.y < topmost->y) topmost = point;
+    }
+    return topmost;
+}
+
+Answer join(Call& call) {
+    if (Answer answer = goToLobby(call); !answer) return answer;
+    std::optional<Vec2> table;
+    if (!call.world.until([&] { return (table = firstOpenTable(call.client.game())).has_value(); }, patienceMs)) {
+        return Failure{"no table is open"};
+    }
+    gesture(call.world, call.client, *table, *table, 0);
+    return awaitRoom(call);
+}
+
+}  // namespace
+
+std::vector<Command> lobbyCommands() {
+    return {
+        {"lobby", "", 0, 0, goToLobby, "Goes to the lobby and closes the windows that greet the player"},
+        {"host", "", 0, 0, host, "Does that, and creates a table with the stored options"},
+        {"join", "", 0, 0, join, "Does that, and joins the first open table"},
+    };
+}
+
+}  // namespace brambek::drive
