@@ -3,6 +3,8 @@
 #include "screens/table/local/game_menu.h"
 #include "screens/table/view/played_cards.h"
 #include "screens/table/view/results_sequence.h"
+#include "services/ad_policy.h"
+#include "services/appmetrica.h"
 #include "services/lobby_api.h"
 #include "shell/analytics.h"
 #include "shell/session.h"
@@ -34,7 +36,11 @@ void LocalTable::create() {
     createMenu();
     gameStartTime_ = game.stage.now();
     match_.log.matchStarted(match_.setup.options);
-    if (!match_.setup.isAlone()) game.analytics.logEvent("startGame2Players");
+    if (match_.setup.isAlone()) {
+        game.appmetrica.reportGameStart();
+    } else {
+        game.analytics.logEvent("startGame2Players");
+    }
     dealer_.startDeal(Seat::one);
 }
 
@@ -64,6 +70,7 @@ void LocalTable::abandonMatch() {
     match_.view.input.returnHeldCard();
     match_.view.popupLayer.removeChildren();
     showLoadingScreen(match_.view.over9000Layer);
+    if (!match_.setup.isAlone()) showBannerFunc(game);
     leaveSoon();
 }
 
