@@ -79,6 +79,13 @@ void Accounts::setPremium(UserID id, int premiumType, std::int64_t untilUnixSeco
                {premiumType, untilUnixSeconds, id});
 }
 
+void Accounts::addPremiumDays(UserID id, std::int64_t days) {
+    const auto account = find(id);
+    if (!account) return;
+    const std::int64_t from = std::max(account->premiumUntil, calendar_.unixSeconds());
+    setPremium(id, std::max(account->premiumType, 1), from + days * Calendar::secondsPerDay);
+}
+
 bool Accounts::add(std::string_view column, UserID id, std::int64_t amount) {
     const auto sql =
         fmt::format("UPDATE accounts SET {0} = {0} + ?1 WHERE id = ?2 AND {0} + ?1 BETWEEN 0 AND ?3", column);

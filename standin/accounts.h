@@ -62,6 +62,8 @@ public:
     /// False unless `code` has two letters.
     bool setCountry(UserID id, std::string_view code);
     void setPremium(UserID id, int premiumType, std::int64_t untilUnixSeconds);
+    /// Lengthens the running tier, or starts the lowest.
+    void addPremiumDays(UserID id, std::int64_t days);
 
 private:
     bool add(std::string_view column, UserID id, std::int64_t amount);

@@ -29,6 +29,10 @@ Json Designs::downloadable() const {
     return store_.rows("SELECT * FROM designs WHERE i > ? ORDER BY i", {lastBuiltIn});
 }
 
+Json Designs::downloadableBacks() const {
+    return store_.rows("SELECT * FROM designs WHERE i > ? AND t = 2 ORDER BY i", {lastBuiltIn});
+}
+
 Json Designs::ownedBy(protocol::UserID user) const {
     return store_.rows(
         "SELECT * FROM designs WHERE i <= ? OR i IN (SELECT design FROM owned_designs WHERE user = ?) ORDER BY i",

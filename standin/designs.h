@@ -23,6 +23,7 @@ public:
     Json find(std::int64_t id) const;
     /// Those that are not built in, in id order.
     Json downloadable() const;
+    Json downloadableBacks() const;
 
     Json ownedBy(protocol::UserID user) const;
     bool owns(protocol::UserID user, std::int64_t id) const;

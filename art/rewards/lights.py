@@ -6,7 +6,7 @@ import random
 from PIL import Image, ImageOps
 
 from kit.brush import ZOOM, painting
-from kit.parts import at, box, fill, halo, line, use
+from kit.parts import at, box, drop_shadow, fill, halo, line, use
 from kit.treasure import sunburst
 from sheets.chests import rays
 
@@ -33,6 +33,10 @@ def glow(w, h, name="lamp"):
 
 def shade(w, h):
     return fill(box(1, 1, w - 2, h - 2, 9), "#080302")
+
+
+def card_shadow(w, h):
+    return drop_shadow(box(20, 16, w - 40, h - 40, 10), 8)
 
 
 def garland(w, h, swags=4):

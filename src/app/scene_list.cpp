@@ -3,6 +3,7 @@
 #include "engine/stage.h"
 #include "screens/lobby/lobby_scene.h"
 #include "screens/menu/menu_scene.h"
+#include "screens/rewards/level_rewards_scene.h"
 #include "screens/table/local/local_table.h"
 #include "toolkit/game.h"
 
@@ -18,6 +19,7 @@ void add(Game& game, std::string name, Arguments... arguments) {
 }  // namespace
 
 void addScenes(Game& game) {
+    add<rewards::LevelRewardsScene>(game, "levelrewards");
     add<table::LocalTable>(game, "game", table::Seating::alone);
     add<table::LocalTable>(game, "game2players", table::Seating::hotSeat);
     add<menu::MenuScene>(game, "menu");

@@ -2,18 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cmath>
+
+#include "protocol/experience.h"
 
 namespace brambek {
 namespace {
 
 constexpr int ordinaryLimit = 100;
 constexpr int extendedLimit = 700;
-
-std::int64_t threshold(int level) {
-    const double i = level;
-    return static_cast<std::int64_t>(std::floor(4 * i * i / std::log10(10 * i)));
-}
 
 bool isHexColor(std::string_view text) {
     return text.size() == 6 && std::ranges::all_of(text, [](unsigned char c) { return std::isxdigit(c) != 0; });
@@ -22,14 +18,11 @@ bool isHexColor(std::string_view text) {
 }  // namespace
 
 int showLevel(std::int64_t score, bool noLimit) {
-    const int limit = noLimit ? extendedLimit : ordinaryLimit;
-    int level = 1;
-    while (level < limit && score >= threshold(level + 1)) ++level;
-    return level;
+    return protocol::levelOf(score, noLimit ? extendedLimit : ordinaryLimit);
 }
 
 std::int64_t showExpForLevel(int level) {
-    return level <= 1 ? 0 : threshold(level);
+    return protocol::experienceFor(level);
 }
 
 int rankFrame(int level) {

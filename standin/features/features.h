@@ -17,6 +17,9 @@ void addSite(Core& core);
 void addLobby(Core& core);
 void addMatches(Core& core);
 void addLeaderboards(Core& core);
+void addDailyRewards(Core& core);
+void addLevelRewards(Core& core);
+void addSeasons(Core& core);
 
 // clang-format off
 inline constexpr void (*features[])(Core&) = {
@@ -32,6 +35,9 @@ inline constexpr void (*features[])(Core&) = {
     addLobby,
     addMatches,
     addLeaderboards,
+    addDailyRewards,
+    addLevelRewards,
+    addSeasons,
 };
 // clang-format on
 

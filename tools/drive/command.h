@@ -63,6 +63,8 @@ std::vector<Command> setUpCommands();
 std::vector<Command> lobbyCommands();
 /// Following and playing a match.
 std::vector<Command> tableCommands();
+/// Opening the reward windows, and keeping them away.
+std::vector<Command> rewardCommands();
 
 /// A touch that begins at `from` and ends at `to` after `ms`, at least a frame.
 void gesture(World& world, Client& client, Vec2 from, Vec2 to, double ms);

@@ -9,7 +9,7 @@ namespace brambek::drive {
 namespace {
 
 constexpr std::array commandLists{
-    inputCommands, inspectionCommands, setUpCommands, tableCommands, lobbyCommands,
+    inputCommands, inspectionCommands, setUpCommands, tableCommands, rewardCommands, lobbyCommands,
 };
 
 std::vector<Command> allCommands() {

@@ -1,14 +1,12 @@
 #include "screens/common/card_reveal.h"
 
 #include "screens/common/lights.h"
-#include "shell/constants.h"
+#include "screens/common/reveal.h"
 #include "shell/event_dispatcher.h"
-#include "toolkit/dialog.h"
 
 namespace brambek {
 namespace {
 
-constexpr float darkness = 0.85f;
 constexpr Vec2 cardPlace{0, -45};
 constexpr float titleY = -315;
 constexpr float starsY = 235;
@@ -29,10 +27,9 @@ struct Sizes {
 constexpr Sizes cardSizes{1.16f, 1024};
 constexpr Sizes boardSizes{4.34f, 1536};
 
-class CardReveal : public Dialog {
+class CardReveal : public Reveal {
 public:
-    CardReveal(Game& game, int cardID, VisualType cardType, RevealOptions options)
-        : Dialog(game, {.darkness = darkness, .fadeTime = 500}), onClosed_(std::move(options.onClosed)) {
+    CardReveal(Game& game, int cardID, VisualType cardType, RevealOptions options) : Reveal(game, 500, lifetime) {
         y += options.verticalOffset;
         if (options.fadeDelay != 0) {
             blocker.alpha = 0;
@@ -57,17 +54,16 @@ public:
                       .scale = sizes.cardScale,
                       .easing = options.useGlow ? Easing::outCubic : Easing::outBack});
         addStars(tile.stars);
-
-        addTapArea({}, game.stage.size() * 2, [this] { finish(); });
-        onBack([this] { finish(); });
-        animate({.time = 250, .delay = lifetime, .alpha = 0, .onComplete = [this] { finish(); }});
+        closed.connect(game.stage.root(), [&game, onClosed = std::move(options.onClosed)] {
+            game.eventDispatcher.dispatch(LootBoxRemoved{});
+            if (onClosed) onClosed();
+        });
     }
 
 private:
     void addGlow(const RevealOptions& options, float size) {
-        const int kind = std::clamp(options.lootBoxType, 1, static_cast<int>(lootBoxData.size()));
         Picture& glow = addTurningGlow(*this, cardPlace, size);
-        glow.effect = Effect::hue(static_cast<float>(lootBoxData[static_cast<std::size_t>(kind - 1)].glowHue));
+        glow.effect = Effect::hue(static_cast<float>(lootBoxOf(options.lootBoxType).glowHue));
         glow.alpha = 0;
         glow.animate({.time = 800, .delay = glowAppears, .alpha = options.useAlpha});
     }
@@ -107,14 +103,6 @@ private:
         addPicture({.image = image, .at = at, .scale = seedScale, .alpha = 0})
             .animate({.time = time, .delay = delay, .alpha = 1, .scale = 1.43, .easing = Easing::outBack});
     }
-
-    void finish() {
-        remove();
-        game.eventDispatcher.dispatch(LootBoxRemoved{});
-        if (onClosed_) onClosed_();
-    }
-
-    Callback onClosed_;
 };
 
 }  // namespace

@@ -23,4 +23,12 @@ Picture& addTurningGlow(const Builder& into, Vec2 at, float size) {
     return glow;
 }
 
+void throb(Node& node, float scale, int pause) {
+    constexpr int halfBeat = 1500;
+    node.animate({.time = halfBeat, .delay = pause, .scale = scale});
+    node.animate({.time = halfBeat, .delay = pause + halfBeat, .scale = 1, .onComplete = [&node, scale, pause] {
+                      throb(node, scale, pause);
+                  }});
+}
+
 }  // namespace brambek

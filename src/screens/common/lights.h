@@ -1,4 +1,4 @@
-/// The lights that adorn a reward.
+/// The lights and the movement that adorn a reward.
 #pragma once
 
 #include "toolkit/builder.h"
@@ -13,5 +13,8 @@ Picture& addFlickeringFlare(const Builder& into, Vec2 at, Flicker sizes);
 
 /// A wheel of rays that turns slowly for ever.
 Picture& addTurningGlow(const Builder& into, Vec2 at, float size);
+
+/// Swells to `scale` and back for ever, resting for `pause` before each time.
+void throb(Node& node, float scale, int pause = 0);
 
 }  // namespace brambek

@@ -1,5 +1,6 @@
 #include "screens/lobby/greetings.h"
 
+#include "screens/rewards/lobby_notices.h"
 #include "screens/setup/notification_prompt.h"
 #include "screens/setup/terms_window.h"
 #include "services/chat.h"
@@ -13,6 +14,7 @@ namespace brambek::lobby {
 
 void greetPlayer(Screen& scene) {
     Game& game = scene.game;
+    rewards::showDueRewards(game, scene);
     getBalance(game);
     updateUserStatus(game);
     if (!game.session.blacklistInited) game.eventDispatcher.dispatch(GetIgnoredUsersForChat{});

@@ -7,6 +7,7 @@
 #include "screens/menu/logo.h"
 #include "screens/menu/rules_window.h"
 #include "screens/menu/statistics_window.h"
+#include "screens/rewards/new_visual.h"
 #include "screens/setup/connection_prompt.h"
 #include "screens/setup/new_game_dialog.h"
 #include "screens/setup/notification_prompt.h"
@@ -48,6 +49,7 @@ void MenuScene::create() {
 
 void MenuScene::onShow() {
     leaveBreadcrumb("show did start");
+    rewards::getUserNewCard(game, *this);
     if (game.settings.getTotalGames() >= 1) setup::allowNotifications(game);
     leaveBreadcrumb("show did end");
 }

@@ -6,7 +6,9 @@
 #include "screens/common/lobby_events.h"
 #include "screens/rewards/festive_stage.h"
 #include "screens/rewards/level_block.h"
+#include "screens/rewards/level_rewards_scene.h"
 #include "screens/rewards/tier_look.h"
+#include "services/ad_policy.h"
 #include "shell/crash_breadcrumbs.h"
 #include "shell/event_dispatcher.h"
 #include "shell/player.h"
@@ -57,6 +59,7 @@ public:
         block_.insert(
             addCloseButton({LevelBlock::plateSize.x / 2 - 14, 14 - LevelBlock::plateSize.y / 2}, [this] { leave(); }));
         showGain(static_cast<double>(before));
+        game.eventDispatcher.on<RewardedVideoSuccess>(*this, [this] { videoWasWatched(); });
     }
 
 private:
@@ -72,13 +75,8 @@ private:
         const int level = block_.level + 1;
         coin.addPicture({.image = "images/level_up/level-coin"});
         coin.addGoldText({.text = toText(level), .at = {0, -6}, .size = level >= 100 ? 85.f : 120.f, .font = PTSERIF});
-        throb(coin);
+        throb(coin, 1.02f, 1500);
         celebration_.alpha = 0;
-    }
-
-    static void throb(Node& coin) {
-        coin.animate({.time = 1500, .delay = 1500, .scale = 1.02});
-        coin.animate({.time = 1500, .delay = 3000, .scale = 1, .onComplete = [&coin] { throb(coin); }});
     }
 
     void addVideoOffer() {
@@ -149,9 +147,7 @@ private:
 
     void watchVideo() {
         game.bugsnag.leaveBreadcrumb("EXP popup show rewarded click");
-        game.settings.setSetting("exp_change", toText(std::ceil(baseGain_)));
-        game.settings.setSetting("money_change", videoCoins(game.settings));
-        game.settings.setSetting("redeemtype", "exp_for_video");
+        showVideoForExp(game, static_cast<std::int64_t>(std::ceil(baseGain_)), videoCoins(game.settings));
 
         videoOffer_->animate({.time = 200, .scale = 0.01, .onComplete = [this] {
                                   videoOffer_->remove();
@@ -164,6 +160,7 @@ private:
     }
 
     void videoWasWatched() {
+        game.eventDispatcher.off<RewardedVideoSuccess>(*this);
         levelUp_ = total_ + baseGain_ >= static_cast<double>(block_.nextLevelAt);
         videoIsWaiting_ = true;
         if (!gainIsRunning_) showVideoGain();
@@ -183,7 +180,7 @@ private:
     void leave() {
         game.bugsnag.leaveBreadcrumb(levelUp_ ? "EXP popup goto level rewards click" : "EXP popup goto handler click");
         close([this] {
-            if (levelUp_) return game.stage.scenes.gotoScene("levelrewards");
+            if (levelUp_) return game.stage.scenes.gotoScene(LevelRewardsScene::sceneName);
             if (handler_) handler_();
             game.eventDispatcher.dispatch(FindGames{});
         });
