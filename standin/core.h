@@ -83,6 +83,9 @@ public:
     /// By the name that `getPurchaseData` is given.
     std::map<std::string, WebProduct> webProducts;
 
+    /// A purchase in the app store has been reported for the first time, with its short product name.
+    Signal<UserID, std::string_view> storePurchase;
+
     /// After every step of the time, and then whenever a new second has begun.
     Signal<> tick;
     Signal<> everySecond;

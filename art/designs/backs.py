@@ -38,13 +38,13 @@ def _boss(outline, tint, sign):
     return fx("shadow-s", fill(outline, tint)) + fill(outline, "dome") + _gilt(line(outline, "#000", 3)) + sign
 
 
-def _filigree():
+def _filigree(tint="red"):
     quarter = (use("curl", 1, -58, .82, -12) + '<use href="#drop" transform="translate(22 -60) rotate(14) '
                'scale(.95 -.8)"/>' + use("leaf", 30, -66, .8, -22)
                + '<use href="#sprig" transform="translate(53 -3) rotate(-90) scale(.5 .36)"/>')
     metal = (fourfold(quarter) + _corners() + flipped(use("flower", 0, -94, .55)) + line(LOZENGE, "#000", 3)
              + '<use href="#flower" transform="scale(1.3 1.5)"/>')
-    return (fill(FIELD, "red") + _aged() + line(FILLET, THREAD_GOLD, 1.6) + fill(LOZENGE, "#140604", .6) + _gilt(metal)
+    return (fill(FIELD, tint) + _aged() + line(FILLET, THREAD_GOLD, 1.6) + fill(LOZENGE, "#140604", .6) + _gilt(metal)
             + at(0, 0, line(LOZENGE, "#f6d483", 1.8, dash="0 5"), .86) + use("gem", scale=.55, tint="#c4181e"))
 
 
@@ -193,4 +193,5 @@ def _sun_and_moon():
 
 
 FIELDS = (_filigree, _tartan, _trellis, _rowan, _porcelain, _embroidery, _banknote, _fans, _night_town, _harlequin,
-          _shawl, _casket, _firebird, _regalia, _frost, _sun_and_moon)
+          _shawl, _casket, _firebird, _regalia, _frost, _sun_and_moon,
+          *(lambda tint=tint: _filigree(tint) for tint in ("blue", "green", "violet", "teal", "black")))

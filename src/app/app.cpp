@@ -12,6 +12,8 @@
 #include "platform/device.h"
 #include "screens/common/report_user.h"
 #include "screens/outreach/test_ads.h"
+#include "screens/shop/test_store_sheet.h"
+#include "screens/shop/web_popup.h"
 #include "services/announcement.h"
 #include "services/appmetrica.h"
 #include "services/chat.h"
@@ -20,6 +22,7 @@
 #include "services/gateway.h"
 #include "services/online.h"
 #include "services/our_games.h"
+#include "services/payments.h"
 #include "services/server_api.h"
 #include "services/server_events.h"
 #include "services/showtime.h"
@@ -102,6 +105,7 @@ struct App::Parts : Owner {
             showtime,
             announcement,
             ourGames,
+            payments,
             tidecast,
             online,
             onlineSecond,
@@ -123,6 +127,8 @@ struct App::Parts : Owner {
     Showtime showtime{game, ads, firebaseAnalytics};
     Announcement announcement{game};
     OurGames ourGames{game};
+    TestStore testStore{platform.files, platform.clock, shop::testStoreListings(device.country)};
+    Payments payments{game, testStore};
     Tidecast tidecast{game};
     Online online{game, Online::table};
     Online onlineSecond{game, Online::lobby};
@@ -141,6 +147,7 @@ void App::Parts::startUp() {
     addScenes(game);
     online.getAvailablePorts();
     onlineSecond.getAvailablePorts();
+    payments.init();
     announcement.checkAnnouncement();
     ourGames.start();
     logger.start();
@@ -155,6 +162,8 @@ void App::Parts::startUp() {
     checkUserIPGeo(game);
 
     eventDispatcher.on<ShowCustomPopup>(*this, [this](const auto& event) { showCustomPopup(game, event.text); });
+    eventDispatcher.on<OpenWebPopup>(*this, [this](const auto& event) { shop::showWebPopup(game, event); });
+    testStore.asked.connect(*this, [this](const auto& listing) { shop::showTestStoreSheet(game, testStore, listing); });
     eventDispatcher.on<ReportUser>(*this, [this](const auto& event) { showReportUser(game, event); });
 
     show_logo(stage, [this] { afterIntro(); });

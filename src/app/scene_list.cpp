@@ -4,6 +4,7 @@
 #include "screens/lobby/lobby_scene.h"
 #include "screens/menu/menu_scene.h"
 #include "screens/rewards/level_rewards_scene.h"
+#include "screens/shop/shop_scene.h"
 #include "screens/table/local/local_table.h"
 #include "toolkit/game.h"
 
@@ -20,6 +21,7 @@ void add(Game& game, std::string name, Arguments... arguments) {
 
 void addScenes(Game& game) {
     add<rewards::LevelRewardsScene>(game, "levelrewards");
+    add<shop::ShopScene>(game, "shop");
     add<table::LocalTable>(game, "game", table::Seating::alone);
     add<table::LocalTable>(game, "game2players", table::Seating::hotSeat);
     add<menu::MenuScene>(game, "menu");

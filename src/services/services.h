@@ -13,6 +13,7 @@ class GatewayClient;
 class Online;
 class OurGames;
 class Showtime;
+class Payments;
 class Tidecast;
 class UserInitialisation;
 class Visuals;
@@ -29,6 +30,7 @@ struct Services : Shell {
     Showtime& showtime;
     Announcement& announcement;
     OurGames& ourGames;
+    Payments& payments;
     Tidecast& tidecast;
     Online& online;        ///< A table's channel.
     Online& onlineSecond;  ///< The lobby's channel.

@@ -1,11 +1,14 @@
 #include "services/shop_api.h"
 
+#include "base/strings.h"
 #include "protocol/actions/shop.h"
 #include "services/reply_reading.h"
 #include "services/server_api.h"
 #include "services/services.h"
 #include "services/visuals.h"
+#include "shell/account_events.h"
 #include "shell/config.h"
+#include "shell/event_dispatcher.h"
 #include "shell/player.h"
 #include "shell/session.h"
 
@@ -94,6 +97,10 @@ Request purchaseFromAppearanceShop(Services& services, int itemID, const Owner& 
                                    std::function<void(bool bought)> listener) {
     if (itemID == 0) return {};
     return services.gateway.call(actions::purchaseFromAppearanceShop, {{"id", itemID}})
+        .effect(services.gateway,
+                [&services](const Reply& reply) {
+                    if (reply.body == "1") services.visuals.getUserCards();
+                })
         .listen(owner, [listener = std::move(listener)](const Reply& reply) {
             if (reply.number() && listener) listener(reply.body == "1");
         });
@@ -105,8 +112,8 @@ Request purchaseVisual(Services& services) {
     });
 }
 
-Request purchaseStarterPack(Services& services) {
-    const auto offer = services.session.starterPack.purchaseID;
+Request purchaseStarterPack(Services& services, std::optional<std::int64_t> offer) {
+    if (!offer) offer = services.session.starterPack.purchaseID;
     if (!offer) return {};
     return services.gateway.call(actions::purchaseStarterPack, {{"id", *offer}})
         .effect(services.gateway, [&services](const Reply& reply) {
@@ -120,6 +127,23 @@ Request purchaseStarterPack(Services& services) {
 Request premiumBought2(Services& services) {
     const int premiumType = services.player.premiumType;
     return premiumType == 0 ? Request() : services.gateway.call(actions::premiumBought2, {{"id", premiumType}});
+}
+
+Request logPurchase(Services& services, std::string_view productId, std::string_view receipt) {
+    if (productId.empty() || receipt.empty()) return {};
+    const std::string withCrLf = replaceAll(replaceAll(receipt, "\r\n", "\n"), "\n", "\r\n");
+    return services.gateway.call(actions::logPurchase,
+                                 {{"id", services.player.userID}, {"purchase", productId}, {"receipt", withCrLf}});
+}
+
+void becomePremium(Services& services, int premiumType) {
+    services.player.isPremium = true;
+    services.player.premiumType = premiumType;
+    services.eventDispatcher.dispatch(UpdatePremium{});
+}
+
+std::string starterPackAdditional(const StarterPack& offer) {
+    return Json::object({{"id", offer.purchaseID}}).dump();
 }
 
 Request getPurchasesDict(Services& services, std::string_view app, const Owner& owner,

@@ -12,6 +12,7 @@
 namespace brambek {
 
 struct Services;
+struct StarterPack;
 
 /// A pack of coins or of crystals.
 struct ShopPack {
@@ -65,8 +66,17 @@ Request purchaseFromAppearanceShop(Services& services, int itemID, const Owner& 
 
 // These record a purchase, and then fetch what it has changed.
 Request purchaseVisual(Services& services);
-Request purchaseStarterPack(Services& services);
+/// `offer` is by default the one that the server last named.
+Request purchaseStarterPack(Services& services, std::optional<std::int64_t> offer = {});
 Request premiumBought2(Services& services);
+
+Request logPurchase(Services& services, std::string_view productId, std::string_view receipt);
+
+/// Gives the player that tier on this device, in the place of any other, and dispatches `UpdatePremium`.
+void becomePremium(Services& services, int premiumType);
+
+/// What the invoice of a web payment for the pack is to carry.
+std::string starterPackAdditional(const StarterPack& offer);
 
 struct StorePrice {
     std::string productName;  ///< With the application's prefix.

@@ -14,6 +14,9 @@ void addCatalogue(Core& core);
 void addStaticFiles(Core& core);
 void addMerchantPage(Core& core);
 void addSite(Core& core);
+void addPurchases(Core& core);
+void addAppearanceShop(Core& core);
+void addStarterPack(Core& core);
 void addLobby(Core& core);
 void addMatches(Core& core);
 void addLeaderboards(Core& core);
@@ -32,6 +35,9 @@ inline constexpr void (*features[])(Core&) = {
     addStaticFiles,
     addMerchantPage,
     addSite,
+    addPurchases,
+    addAppearanceShop,
+    addStarterPack,
     addLobby,
     addMatches,
     addLeaderboards,

@@ -30,6 +30,12 @@ inline constexpr Action purchaseStarterPack{
 inline constexpr Action premiumBought2{
     "premiumBought2", mainGateway, {"userid", "id", signature}, signs("userid", "id"), changesAccount};
 
+inline constexpr Action logPurchase{"logPurchase",
+                                    globalUsersGateway.as("Reg User Network Agent/1.00"),
+                                    {"id", "purchase", "receipt"},
+                                    signsNothing,
+                                    unregistered | leadingAmpersand};
+
 /// Opens an invoice for the web payment.
 inline constexpr Action getPurchaseData{
     .name = "getPurchaseData",

@@ -37,10 +37,10 @@ public:
         const Look& look = looks[static_cast<std::size_t>(reward.kind)];
         shining(addPicture({.image = look.image}));
         switch (reward.kind) {
-            case Kind::coins: addAmount(reward.value, coinDigitScale, "brambocoinov"); break;
-            case Kind::crystals: addAmount(reward.value, crystalDigitScale, "crystalov"); break;
+            case Kind::coins: addAmount(reward, "brambocoinov"); break;
+            case Kind::crystals: addAmount(reward, "crystalov"); break;
             case Kind::visual: addVisual(reward); break;
-            case Kind::premium: addCaption({}, forDaysText(*this, reward.value)); break;
+            case Kind::premium: addBlockCaption(*this, {}, forDaysText(*this, reward.value)); break;
         }
         for (const Vec2 at : look.flares) addFlickeringFlare(*this, at, {0.6, 0.4, 2500});
 
@@ -50,30 +50,13 @@ public:
     }
 
 private:
-    void addCaption(std::string_view key, std::string_view text = {}) {
-        addLabel({.key = key,
-                  .text = text,
-                  .at = {0, 98},
-                  .size = 18.5,
-                  .color = Color::hex(0xFEE4B7),
-                  .maxWidth = textWidth - 20});
-    }
-
-    void addAmount(std::int64_t amount, float scale, std::string_view caption) {
-        // A digit's frame has a margin for its shadow.
-        constexpr float overlap = -14;
-        std::vector<RowItem> digits;
-        for (const char digit : toText(amount)) {
-            digits.emplace_back(addSheetFrame("starter", {&digit, 1}), digits.empty() ? 0 : overlap);
-        }
-        Group& row = createAndAlignHorizontalGroup(*this, {0, 56}, digits);
-        row.setScale(std::min(scale, textWidth / row.size().x));
-        for (int delay = arrival_; const RowItem& digit : digits) {
-            digit.object->setScale(seedScale);
-            digit.object->animate({.time = 300, .delay = delay, .scale = 1, .easing = Easing::outBack});
+    void addAmount(const RewardBlock& reward, std::string_view caption) {
+        for (int delay = arrival_; const auto& digit : addBlockAmount(*this, reward.kind, reward.value).children()) {
+            digit->setScale(seedScale);
+            digit->animate({.time = 300, .delay = delay, .scale = 1, .easing = Easing::outBack});
             delay += 50;
         }
-        addCaption(caption);
+        addBlockCaption(*this, caption);
     }
 
     void addVisual(const RewardBlock& reward) {
@@ -97,6 +80,27 @@ View& addRewardBlocks(const Builder& into, Vec2 at, std::span<const RewardBlock>
         row.add<Block>(into.game, block, entranceStep * place).x = first + pitch * static_cast<float>(place);
         ++place;
     }
+    return row;
+}
+
+void addBlockCaption(const Builder& block, std::string_view key, std::string_view text) {
+    block.addLabel({.key = key,
+                    .text = text,
+                    .at = {0, 98},
+                    .size = 18.5,
+                    .color = Color::hex(0xFEE4B7),
+                    .maxWidth = textWidth - 20});
+}
+
+Group& addBlockAmount(const Builder& block, Kind kind, std::int64_t amount) {
+    // A digit's frame has a margin for its shadow.
+    constexpr float overlap = -14;
+    std::vector<RowItem> digits;
+    for (const char digit : toText(amount)) {
+        digits.emplace_back(block.addSheetFrame("starter", {&digit, 1}), digits.empty() ? 0 : overlap);
+    }
+    Group& row = createAndAlignHorizontalGroup(block.target(), {0, 56}, digits);
+    row.setScale(std::min(kind == Kind::crystals ? crystalDigitScale : coinDigitScale, textWidth / row.size().x));
     return row;
 }
 

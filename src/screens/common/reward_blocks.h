@@ -21,6 +21,10 @@ struct RewardBlock {
 /// Centred on `at`. A block whose value is 0 is left out.
 View& addRewardBlocks(const Builder& into, Vec2 at, std::span<const RewardBlock> blocks);
 
+// The lettering of one block, whose picture stands at the origin. The amount is a row of digit pictures.
+void addBlockCaption(const Builder& block, std::string_view key, std::string_view text = {});
+Group& addBlockAmount(const Builder& block, RewardBlock::Kind kind, std::int64_t amount);
+
 /// "for 7 days".
 std::string forDaysText(const Builder& texts, std::int64_t days);
 

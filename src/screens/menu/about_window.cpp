@@ -3,6 +3,9 @@
 #include "screens/common/web_pages.h"
 #include "screens/menu/logo.h"
 #include "screens/menu/menu_window.h"
+#include "services/payments.h"
+#include "shell/translation.h"
+#include "toolkit/custom_popup.h"
 
 namespace brambek::menu {
 namespace {
@@ -14,7 +17,9 @@ public:
         addPicture({.image = "images/about/popup.png", .at = {1, 6}});
         addPicture({.image = logoImage(game), .at = {1, -218}, .size = Vec2{342, 121}});
 
-        addEntry("images/about/btn-blue", "restore_purchases", -92, {});
+        addEntry("images/about/btn-blue", "restore_purchases", -92, [&game] {
+            game.payments.restoreGame([&game] { showCustomPopup(game, game.translation["purchases_restored"]); });
+        });
         addEntry("images/about/btn-green", "privacy_policy", 39, [&game] { openPrivacyPolicy(game); });
         addEntry("images/about/btn-green", "terms_of_use", 167, [&game] { openTermsOfUse(game); });
         addPicture({.image = "images/premium-masti.png", .at = {1, 266}, .scale = 0.7f});
