@@ -6,6 +6,7 @@
 #include "screens/rewards/level_rewards_scene.h"
 #include "screens/shop/shop_scene.h"
 #include "screens/table/local/local_table.h"
+#include "screens/table/online/online_table.h"
 #include "toolkit/game.h"
 
 namespace brambek {
@@ -24,6 +25,7 @@ void addScenes(Game& game) {
     add<shop::ShopScene>(game, "shop");
     add<table::LocalTable>(game, "game", table::Seating::alone);
     add<table::LocalTable>(game, "game2players", table::Seating::hotSeat);
+    add<table::OnlineTable>(game, "gamenetwork");
     add<menu::MenuScene>(game, "menu");
     add<lobby::LobbyScene>(game, "lobby");
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "protocol/table_options.h"
+#include "shell/constants.h"
 
 namespace brambek {
 
@@ -54,7 +55,8 @@ struct Session {
     int rateGamePeriod = 2;
 
     /// The options of the table that is being joined, hosted or played at. Its designs and rules stay for a rejoin.
-    protocol::TableOptions onlineSelectedGame;
+    protocol::TableOptions onlineSelectedGame{
+        .firstTurn = 2, .face = defaultFace, .card = defaultBack, .board = defaultBoard};
     /// Whom the player keeps from their tables and out of their chat, and whether that list has been fetched.
     std::vector<protocol::UserID> blacklistedPlayers;
     bool blacklistInited = false;
