@@ -33,9 +33,7 @@ void describeOffer(Core& core, const Account& user, Json& status) {
 /// Once to an account, and also after the offer's end: the money has been taken by then.
 void grant(Core& core, UserID id) {
     if (core.store.run("INSERT OR IGNORE INTO starter_packs VALUES (?)", {id}) == 0) return;
-    const Account user = *core.accounts.find(id);
-    const std::int64_t from = std::max(user.premiumUntil, core.calendar.unixSeconds());
-    core.accounts.setPremium(id, std::max(user.premiumType, 1), from + premiumDays * Calendar::secondsPerDay);
+    core.accounts.addPremiumDays(id, premiumDays);
     core.accounts.addCoins(id, coins);
     core.accounts.addCrystals(id, crystals);
     for (const int design : designs) core.designs.grant(id, design);

@@ -3,6 +3,7 @@
 #include "base/strings.h"
 #include "engine/stage.h"
 #include "shell/player.h"
+#include "shell/session.h"
 #include "shell/settings.h"
 #include "standin/core.h"
 #include "toolkit/game.h"
@@ -62,6 +63,12 @@ Answer serverSql(Call& call) {
     return query(call, call.world.standin()->store, call.words[0]);
 }
 
+Answer webPayment(Call& call) {
+    Session& session = call.client.game().session;
+    session.russianUser = session.altPayment = true;
+    return done();
+}
+
 Answer photo(Call& call) {
     call.client.device.photo = readWholeFile(call.words[0]);
     return call.client.device.photo ? done() : Failure{"cannot read " + call.words[0]};
@@ -77,6 +84,7 @@ std::vector<Command> setUpCommands() {
         {"setsecured", "NAME VALUE", 2, 2, setSecured, "Writes a secured setting"},
         {"sql", "[FILE] STATEMENT", 1, 2, sql, "Runs it on a database of the documents folder (data.db)"},
         {"serversql", "STATEMENT", 1, 1, serverSql, "Runs it on the stand-in's database; :user is this game's id"},
+        {"webpayment", "", 0, 0, webPayment, "Offers the web payment for the rest of this run, as in Russia"},
         {"photo", "FILE", 1, 1, photo, "The photo that the user will pick"},
     };
 }

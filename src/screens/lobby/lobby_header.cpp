@@ -4,6 +4,7 @@
 
 #include "screens/common/lobby_events.h"
 #include "screens/common/shop_params.h"
+#include "screens/shop/starter_pack.h"
 #include "services/server_events.h"
 #include "shell/account_events.h"
 #include "shell/event_dispatcher.h"
@@ -81,7 +82,8 @@ void LobbyHeader::drawChests() {
     addChest(rewardsWait ? "images/netplay/chest-btn-act" : "images/netplay/chest-btn-notact",
              profileOffset + buttonPitch, rewardsWait, [this] { game.stage.scenes.gotoScene("levelrewards"); });
     if (game.session.starterPack.timeLeft.value_or(0) == 0) return;
-    addChest("images/netplay/starter-pack-btn", profileOffset + 2 * buttonPitch, true, {});
+    addChest("images/netplay/starter-pack-btn", profileOffset + 2 * buttonPitch, true,
+             [this] { shop::starterPack(game); });
 }
 
 void LobbyHeader::addChest(std::string_view image, float offset, bool isWaiting, Callback action) {
