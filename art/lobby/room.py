@@ -7,7 +7,7 @@ from kit.treasure import coin, stack
 
 def team(w, h, tint):
     """A board for two players under a banner, with a plate for each name."""
-    names = mirrored(at(w / 2 - 178, h / 2 + 75, plate(176, 42, "#140c08", radius=12)), w / 2)
+    names = mirrored(at(w / 2 - 170, h / 2 + 79, plate(168, 42, "#140c08", radius=12)), w / 2)
     return at(0, 18, panel(w, h - 18, crest=0, corners=0, margin=4)) + names + at(w / 2 - 175, 0, ribbon(350, 76, tint))
 
 

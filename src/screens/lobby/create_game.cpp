@@ -60,7 +60,7 @@ public:
 
         addTrump(addWell({-column, lowerRow}));
         addAdmission(addWell({0, lowerRow}));
-        addWell({column, lowerRow}).add<setup::AppearancePreviews>(game, Vec2{0, 12}, 120.0f).setScale(0.8f);
+        addWell({column, lowerRow}).add<setup::AppearancePreviews>(game, Vec2{0, 12}, 126.0f).setScale(0.75f);
         addButtons();
     }
 

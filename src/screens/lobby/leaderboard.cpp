@@ -5,6 +5,8 @@
 #include "base/numbers.h"
 #include "screens/lobby/player_line.h"
 #include "screens/lobby/tab_strip.h"
+#include "services/server_events.h"
+#include "shell/event_dispatcher.h"
 #include "shell/levels.h"
 #include "shell/player.h"
 #include "shell/settings.h"
@@ -49,6 +51,8 @@ LeaderboardView::LeaderboardView(Game& game, Vec2 at, Callback onEditNickname) :
               [this] { requestPage(page_ + 1); });
     addTabs();
     drawTab(seasonTab);
+    // The status reply that raises this goes on to store the season's number.
+    game.eventDispatcher.on<UpdateLevelRewards>(*this, [this] { after(0, [this] { labelTabs(); }); });
     addButton({.image = "images/netplay/nickname-edit-btn", .at = {buttonColumn, ownLine}, .silent = true},
               std::move(onEditNickname));
 }
@@ -68,9 +72,9 @@ void LeaderboardView::addTabs() {
     const TabStripSpec spec{
         .image = "images/netplay/leaderboard-tab", .at = {0, -314}, .tabs = 3, .pitch = 162, .tabWidth = 160};
     tabs_ = &add<TabStrip>(game, spec, [this](int tab) { drawTab(tab); });
+    labelTabs();
 }
 
-/// The labels are written anew with each tab, because the season's number may have come since the last.
 void LeaderboardView::labelTabs() {
     for (int tab = 1; const Ranking& ranking : rankings) {
         std::string text = translate(ranking.label);
@@ -88,7 +92,6 @@ void LeaderboardView::labelTabs() {
 
 void LeaderboardView::drawTab(int tab) {
     type_ = rankings.at(static_cast<std::size_t>(tab - 1)).type;
-    labelTabs();
     tabs_->select(tab);
     if (tab == seasonTab) {
         scoreHeader_->setText("XP");

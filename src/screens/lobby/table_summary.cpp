@@ -9,8 +9,8 @@
 namespace brambek::lobby {
 namespace {
 
-constexpr float notesLine = 164;
-constexpr float noteRowHeight = 62;
+constexpr float notesLine = 176;
+constexpr float noteRowHeight = 60;
 constexpr std::size_t longNote = 40;
 constexpr float narrowAspect = 1.6f;
 constexpr float bottomLine = 322;

@@ -10,11 +10,11 @@
 namespace brambek::lobby {
 namespace {
 
-constexpr Vec2 slotOffset{90, -6};
+constexpr Vec2 slotOffset{86, -2};
 constexpr float titleLine = -134;
 /// These two are in a slot's own units.
 constexpr float nickLine = 124;
-constexpr float nickWidth = 158;
+constexpr float nickWidth = 146;
 
 constexpr float slotScale = 0.82f;
 constexpr float tinyScale = 0.1f;
@@ -24,7 +24,9 @@ constexpr int seatTime = 300;
 
 TeamBoards::TeamBoards(Game& game, float line) : View(game) {
     y = line;
-    const float spread = calculateAdaptivePosition(game.stage, 304, 400);
+    // On a narrow screen they leave room for the chat's tab.
+    setScale(calculateAdaptivePosition(game.stage, 0.86f, 1.1f));
+    const float spread = calculateAdaptivePosition(game.stage, 306, 380);
     auto slot = slots_.begin();
     for (const bool isOwn : {true, false}) {
         const float centre = isOwn ? -spread : spread;

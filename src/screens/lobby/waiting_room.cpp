@@ -20,7 +20,7 @@
 namespace brambek::lobby {
 namespace {
 
-constexpr float boardsLine = -104;
+constexpr float boardsLine = -92;
 constexpr int numberFadeTime = 800;
 
 class WaitingRoom : public Dialog {
@@ -52,7 +52,7 @@ public:
 private:
     void addSearchAnimation() {
         Sprite& search = addSprite("brambek", {0, boardsLine});
-        search.setScale(calculateAdaptivePosition(game.stage, 0.62f, 1));
+        search.setScale(calculateAdaptivePosition(game.stage, 0.56f, 1.1f));
         search.play();
     }
 

@@ -1,0 +1,193 @@
+#include <gmock/gmock.h>
+
+#include "shell/session.h"
+#include "standin/core.h"
+#include "tests/lobby/lobby_games.h"
+
+namespace brambek::lobby {
+namespace {
+
+using protocol::MessageID;
+using testing::ElementsAre;
+
+class Room : public LobbyGames {
+public:
+    /// Game 1 hosts, and the next ones join until `seated` are at the table.
+    Room(int count, int seated) : LobbyGames(count) {
+        on(1, "host");
+        channel = game().online.currentChannel();
+        for (int number = 2; number <= seated; ++number) on(number, "join");
+    }
+
+    /// As anybody on the table's channel could.
+    void forge(MessageID id, Json value = {}) {
+        standin().relay.publish(channel, {id, std::move(value)});
+        wait(500);
+    }
+
+    std::string channel;
+};
+
+std::vector<int> globalSeats(LobbyGames& games) {
+    std::vector<int> seats;
+    for (int number = 1; number <= 4; ++number) games.on(number, "until scene gamenetwork 7000");
+    games.wait(3000);
+    for (int number = 1; number <= 4; ++number) {
+        seats.push_back(games.on(number, "table")["state"]["globalSeat"].asInt().value_or(0));
+    }
+    return seats;
+}
+
+TEST(WaitingRoom, FourStartAtAPublicTableWithPartnersOpposite) {
+    Room room(4, 4);
+    EXPECT_THAT(globalSeats(room), ElementsAre(1, 3, 2, 4));
+    EXPECT_EQ(room.client(3).device.vibrations, 1);
+    EXPECT_THAT(room.problems(), testing::IsEmpty());
+}
+
+TEST(WaitingRoom, APrivateTableAsksForItsPinAndCarriesItsOptions) {
+    LobbyGames games(4);
+    games.on(1, {"setting onlineCreateGameCards 24", "setting onlineCreateGameHideRemainingCards 1"});
+    for (int number = 2; number <= 4; ++number) games.on(number, {"tap key closed_games", "wait 600"});
+    games.hostPrivate(1, "417");
+
+    games.on(2, {"tap image table-block", "wait 300"});
+    games.typePin(2, "41");
+    EXPECT_TRUE(games.sees("key wrong_password", 2));
+    games.typePin(2, "417");
+    for (const int number : {3, 4}) {
+        games.on(number, "tap image table-block");
+        games.typePin(number, "417");
+    }
+    EXPECT_TRUE(games.sees("key hide_remaining_cards", 4));
+    EXPECT_EQ(games.game(4).session.onlineSelectedGame.cards, 24);
+    EXPECT_THAT(globalSeats(games), ElementsAre(1, 3, 2, 4));
+}
+
+TEST(WaitingRoom, AFifthPlayerIsSentBackWithoutAWord) {
+    Room room(5, 3);
+    room.run("@4 tap image table-block \n wait 50 \n @5 tap image table-block");
+    room.on(5, {"until key players_found", "gone key players_found 2000"});
+    EXPECT_FALSE(room.sees("key host_added_you_to_blacklist", 5));
+    room.on(4, "until scene gamenetwork 6000");
+    EXPECT_EQ(room.scene(5), "lobby");
+}
+
+TEST(WaitingRoom, ABlackListedPlayerIsToldSo) {
+    Room room(2, 1);
+    room.game().session.blacklistedPlayers.push_back(room.user(2));
+    room.on(2, {"until image table-block", "wait 300", "tap image table-block",
+                "until key host_added_you_to_blacklist", "gone key players_found"});
+    EXPECT_THAT(room.sent("addOrRemoveUserToLobby"), testing::IsEmpty());
+}
+
+TEST(WaitingRoom, ADepartureStopsTheCountdownAndItsSlotGoesToTheNext) {
+    Room room(4, 4);
+    room.on(2, {"back", "wait 7000"});
+    for (const int number : {1, 3, 4}) EXPECT_TRUE(room.isInRoom(number)) << number;
+    EXPECT_FALSE(room.sees("image countdown"));
+
+    room.on(2, {"join", "wait 3500"});
+    EXPECT_TRUE(room.isInRoom(1));
+    EXPECT_THAT(globalSeats(room), ElementsAre(1, 3, 2, 4));
+}
+
+TEST(WaitingRoom, AHostWhoClosesTellsTheJoinersTheLobbyAndTheServer) {
+    Room room(3, 2);
+    ASSERT_TRUE(room.sees("image table-block", 3));
+    room.on(1, {"back", "wait 1000"});
+    EXPECT_TRUE(room.sees("key host_closed_the_game", 2));
+    EXPECT_FALSE(room.isInRoom(2));
+    EXPECT_FALSE(room.sees("image table-block", 3));
+    EXPECT_FALSE(room.standin().tables.activeTableOf(room.user(1)));
+}
+
+TEST(WaitingRoom, StrangersCanNeitherUnseatNorCloseNorStart) {
+    Room room(2, 2);
+    const std::vector<protocol::PlayerEntry> four{{.uID = 7}, {.uID = room.user(2)}, {.uID = 8}, {.uID = 9}};
+    room.forge(MessageID::i_am_outta, Json::object({{"uID", room.user(2)}}));
+    room.forge(MessageID::i_am_outta, Json::object({{"uID", room.user(1)}}));
+    room.forge(MessageID::list_of_players, Json::object({{"players", protocol::toJson(four)}}));
+    room.forge(MessageID::start_game, Json::object({{"playersList", protocol::toJson(four)}}));
+    room.forge(MessageID::you_are_not_wanted_here,
+               Json::object({{"uID", room.user(2)}, {"dID", room.game(2).online.ownerID}}));
+    room.forge(MessageID::game_closed);
+
+    EXPECT_TRUE(room.isInRoom(2));
+    EXPECT_FALSE(room.sees("text PLayer", 2));
+    EXPECT_EQ(room.sent("addOrRemoveUserToLobby").size(), 1);
+}
+
+TEST(WaitingRoom, UnsoundRequestsForASeatAreDropped) {
+    Room room(1, 1);
+    for (const char* entry : {R"({"uID": "../../x"})", R"({"uID": -4})", R"({"uID": 7, "slot": 9})", "[]"}) {
+        room.forge(MessageID::take_me_in, Json::decode(entry));
+    }
+    EXPECT_THAT(room.sent("addOrRemoveUserToLobby"), testing::IsEmpty());
+
+    room.forge(MessageID::take_me_in,
+               Json::decode(R"({"uID": 7, "nick": "Odd", "slot": 1, "level": 99999999, "premiumType": 77})"));
+    EXPECT_TRUE(room.sees("text Odd"));
+    EXPECT_EQ(room.lastSent("addOrRemoveUserToLobby", "p1"), "2");
+    EXPECT_THAT(room.problems(), testing::IsEmpty());
+}
+
+TEST(WaitingRoom, TheHostAnnouncesOnTheChannelOfItsTableWhateverTheListDoes) {
+    LobbyGames games(2);
+    // The list has not connected yet when the room opens, and would go to the private channel.
+    games.on(1, {"tap key create_game", "tap key closed_games", "wait 600", "tap key create", "wait 2000"});
+    games.on(2, {"tap image refresh-btn", "wait 600", "join"});
+    EXPECT_EQ(games.sent("addOrRemoveUserToLobby").size(), 1);
+}
+
+TEST(WaitingRoom, TheHostAnswersTheLobbyOnceInFiveSecondsAndKeepsItsTableAlive) {
+    Room room(1, 1);
+    Scope listening;
+    int answers = 0;
+    room.standin().relay.heard.connect(listening, [&](const std::string&, const protocol::Envelope& message) {
+        answers += message.action == MessageID::players_at_table;
+    });
+    for (int second = 0; second < 4; ++second) {
+        room.standin().relay.publish(protocol::lobbyChannel(false), {MessageID::request_table_info});
+        room.wait(1000);
+    }
+    EXPECT_EQ(answers, 0);
+    room.wait(1200);
+    EXPECT_EQ(answers, 1);
+    room.wait(65'000);
+    EXPECT_EQ(answers, 1);
+    EXPECT_TRUE(room.standin().tables.activeTableOf(room.user(1)));
+}
+
+TEST(WaitingRoom, AResumeReturnsToATableOnlyWhileThePlayerSitsAtIt) {
+    Room room(2, 2);
+    room.on(2, {"suspend", "resume", "wait 1000"});
+    EXPECT_EQ(room.game(2).online.currentChannel(), room.channel);
+
+    room.on(2, {"back", "wait 1500", "suspend", "resume", "wait 1000"});
+    EXPECT_EQ(room.game(2).online.currentChannel(), "");
+    EXPECT_EQ(room.game(2).onlineSecond.currentChannel(), protocol::lobbyChannel(false));
+}
+
+TEST(WaitingRoom, APlayerWithAnActiveTableIsLedBackToItOrToALivelyList) {
+    LobbyGames games(2);
+    const auto table = games.standin().tables.open(games.user(1), {});
+    games.on(1, {"tap key create_game", "wait 600", "tap key create", "wait 1500"});
+    EXPECT_FALSE(games.isInRoom(1));
+    games.on(2, "host");
+    EXPECT_THAT(games.texts(), testing::Contains("500").Times(2));
+
+    games.standin().tables.start(table.id, std::array{games.user(1)});
+    games.on(1, {"tap key create_game", "wait 600", "tap key create", "until scene gamenetwork 1000"});
+}
+
+TEST(WaitingRoom, ChatTravelsBetweenThePlayers) {
+    Room room(2, 2);
+    room.on(1, {"tap at 1340 295", "wait 800"});
+    room.forge(MessageID::chatmessage, Json::object({{"text", "Welcome"}, {"n", "Olga"}, {"uID", 7}, {"t", 1}}));
+    room.on(1, {"until text Welcome 2000", "tap key message", "type Thanks", "enter"});
+    room.on(2, {"tap at 1340 295", "until text Thanks 3000"});
+}
+
+}  // namespace
+}  // namespace brambek::lobby
