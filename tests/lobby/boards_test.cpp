@@ -37,7 +37,9 @@ public:
         standin().relay.publish(protocol::lobbyChannel(false), {id, std::move(value)});
         wait(400);
     }
-    void count(int id, int players) { announce(MessageID::players_at_table, Json::object({{"tID", id}, {"q", players}})); }
+    void count(int id, int players) {
+        announce(MessageID::players_at_table, Json::object({{"tID", id}, {"q", players}}));
+    }
 
     /// From top to bottom.
     std::vector<std::string> hosts() {
@@ -119,7 +121,8 @@ TEST(Leaderboard, PagesAndTabsAskForTheirRows) {
     constexpr std::string_view action = "getCustomLeaderBoardJSONLimit";
     LobbyGames games;
     EXPECT_TRUE(games.sees("text XP"));
-    for (const char* arrow : {"top", "down", "down", "top"}) games.run(fmt::format("tap image arrow-to-{} \n wait 400", arrow));
+    for (const char* arrow : {"top", "down", "down", "top"})
+        games.run(fmt::format("tap image arrow-to-{} \n wait 400", arrow));
     games.run("tap key today \n wait 100");
     EXPECT_TRUE(games.sees("key victories"));
 

@@ -76,8 +76,8 @@ TEST(WaitingRoom, AFifthPlayerIsSentBackWithoutAWord) {
 TEST(WaitingRoom, ABlackListedPlayerIsToldSo) {
     Room room(2, 1);
     room.game().session.blacklistedPlayers.push_back(room.user(2));
-    room.on(2, {"until image table-block", "wait 300", "tap image table-block",
-                "until key host_added_you_to_blacklist", "gone key players_found"});
+    room.on(2, {"until image table-block", "wait 300", "tap image table-block", "until key host_added_you_to_blacklist",
+                "gone key players_found"});
     EXPECT_THAT(room.sent("addOrRemoveUserToLobby"), testing::IsEmpty());
 }
 
@@ -183,10 +183,10 @@ TEST(WaitingRoom, APlayerWithAnActiveTableIsLedBackToItOrToALivelyList) {
 
 TEST(WaitingRoom, ChatTravelsBetweenThePlayers) {
     Room room(2, 2);
-    room.on(1, {"tap at 1340 295", "wait 800"});
+    room.on(1, {"tap image chat-icon", "wait 800"});
     room.forge(MessageID::chatmessage, Json::object({{"text", "Welcome"}, {"n", "Olga"}, {"uID", 7}, {"t", 1}}));
-    room.on(1, {"until text Welcome 2000", "tap key message", "type Thanks", "enter"});
-    room.on(2, {"tap at 1340 295", "until text Thanks 3000"});
+    room.on(1, {"until text Welcome 2000", "tap text ;-)", "type Thanks", "enter"});
+    room.on(2, {"tap image chat-icon", "until text Thanks 3000"});
 }
 
 }  // namespace
