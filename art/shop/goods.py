@@ -1,7 +1,8 @@
 """The signs of the shop's tabs and categories, and the niches in which its goods stand."""
 
-from kit.parts import at, emblem, use
+from kit.parts import at, emblem, fade, fx, mirrored, use
 from kit.showcase import niche
+from kit.templates import plate
 from kit.treasure import card_back, card_face, card_table, coin, crown, crystal, fan, hoard, laurel, sack
 from rewards.marks import cast_words
 
@@ -32,6 +33,11 @@ def category(w, h, name):
 
 def tile(w, h, tint):
     return niche(w, h, tint, 190, 312, margin=8)
+
+
+def table_tile(w, h):
+    sprigs = mirrored(use("sprig", 33, h * .56, .62, -90), w / 2)
+    return plate(w, h, "#3a1e10", radius=16) + fade(.8, fx("gild", sprigs))
 
 
 def wreath(w, h):

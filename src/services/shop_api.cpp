@@ -2,6 +2,7 @@
 
 #include "base/strings.h"
 #include "protocol/actions/shop.h"
+#include "protocol/products.h"
 #include "services/reply_reading.h"
 #include "services/server_api.h"
 #include "services/services.h"
@@ -20,11 +21,20 @@ namespace actions = protocol::actions;
 /// The appearance shop has a version of its own.
 constexpr int appearanceShopVersion = 2;
 
-std::optional<std::vector<ShopPack>> readPacks(const Json& json) {
-    return readList(json, [](const Json& pack) -> std::optional<ShopPack> {
-        const auto amount = readAmount(pack["c"]);
-        if (!amount || textOrEmpty(pack["p"]).empty()) return std::nullopt;
-        return ShopPack{*amount, isOne(pack["d"]), textOrEmpty(pack["p"])};
+std::optional<ShopPack> readPack(const Json& pack) {
+    const auto amount = readAmount(pack["c"]);
+    const std::string product = textOrEmpty(pack["p"]);
+    if (!amount || !pack.has("d") || !protocol::findProduct(product)) return std::nullopt;
+    return ShopPack{*amount, isOne(pack["d"]), product};
+}
+
+Request askForPacks(Services& services, const protocol::Action& action, const Owner& owner,
+                    ShopPacksListener listener) {
+    return services.gateway.call(action).listen(owner, [listener = std::move(listener)](const Reply& reply) {
+        const Json list = reply.json();
+        if (list.isNull() || !listener) return;
+        const auto packs = readList(list, readPack);
+        listener(packs && packs->size() == list.size() ? packs : std::nullopt);
     });
 }
 
@@ -74,12 +84,11 @@ std::optional<std::vector<StorePrice>> readStorePrices(const Json& json) {
 }  // namespace
 
 Request getShopData(Services& services, const Owner& owner, ShopPacksListener listener) {
-    return services.gateway.call(actions::getShopData).listen(owner, whenDecoded(readPacks, std::move(listener)));
+    return askForPacks(services, actions::getShopData, owner, std::move(listener));
 }
 
 Request getShopDataCrystals(Services& services, const Owner& owner, ShopPacksListener listener) {
-    return services.gateway.call(actions::getShopDataCrystals)
-        .listen(owner, whenDecoded(readPacks, std::move(listener)));
+    return askForPacks(services, actions::getShopDataCrystals, owner, std::move(listener));
 }
 
 Request getAppearanceShopData(Services& services, AppearanceCategory category, const Owner& owner,

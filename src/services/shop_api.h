@@ -20,7 +20,8 @@ struct ShopPack {
     bool discounted = false;
     std::string purchaseName;
 };
-using ShopPacksListener = std::function<void(const std::vector<ShopPack>&)>;
+/// It gets nothing for a reply that is no list, or has a pack that is incomplete or no product of the store.
+using ShopPacksListener = std::function<void(const std::optional<std::vector<ShopPack>>&)>;
 Request getShopData(Services& services, const Owner& owner, ShopPacksListener listener);
 Request getShopDataCrystals(Services& services, const Owner& owner, ShopPacksListener listener);
 

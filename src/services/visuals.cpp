@@ -138,6 +138,7 @@ void Visuals::getCardData(const CardImageID& id) {
             services_.catalogue.add(*visual);
             const auto waiting = rowsAskedFor_.extract(visualID);
             for (const CardImageID& picture : waiting.mapped()) downloadAndUpdateCardImage(picture);
+            services_.eventDispatcher.dispatch(VisualDescribed{visualID});
         });
 }
 

@@ -45,6 +45,12 @@ struct UpdateImage {
     Folder directory = Folder::documents;
 };
 
+/// The catalogue row of a visual that was unknown has come from the server.
+struct VisualDescribed {
+    static constexpr std::string_view name = "visualDescribed";
+    int id = 0;
+};
+
 struct CardData {
     /// The default visual's row while `need_to_update` is set.
     Visual visual;

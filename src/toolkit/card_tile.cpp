@@ -1,5 +1,7 @@
 #include "toolkit/card_tile.h"
 
+#include "shell/event_dispatcher.h"
+
 namespace brambek {
 namespace {
 
@@ -70,6 +72,16 @@ void CardTile::setSelected(bool selected) {
 
 CardTile& showCardImage(const Builder& into, const CardTileSpec& spec) {
     return into.target().add<CardTile>(into.game, spec);
+}
+
+void drawVisual(const Builder& into, int id, std::function<void(View&)> draw) {
+    View& view = into.addView();
+    draw(view);
+    into.game.eventDispatcher.on<VisualDescribed>(view, [&view, id, draw](const VisualDescribed& event) {
+        if (event.id != id) return;
+        view.removeChildren();
+        draw(view);
+    });
 }
 
 }  // namespace brambek

@@ -41,4 +41,7 @@ private:
 
 CardTile& showCardImage(const Builder& into, const CardTileSpec& spec);
 
+/// Lets `draw` fill a new view, and fill it anew should the visual's type and stars only arrive later.
+void drawVisual(const Builder& into, int id, std::function<void(View&)> draw);
+
 }  // namespace brambek

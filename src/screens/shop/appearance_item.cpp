@@ -10,9 +10,9 @@ namespace brambek::shop {
 namespace {
 
 constexpr float priceWidth = 145;
-constexpr float tileButtonY = 176;
+constexpr float tileButtonY = 168;
 constexpr float tableButtonScale = 0.84f;
-constexpr float setCardScale = 0.7f;
+constexpr float setCardScale = 0.66f;
 
 /// An item with a store product is charged money whatever its other prices are, so that is what the button says.
 PriceLook priceOf(const Game& game, const AppearanceItem& item) {
@@ -29,30 +29,39 @@ void addPremiumBadge(View& place, Vec2 at) {
 void addCard(View& place, const AppearanceItem& item, VisualType type) {
     place.addPicture(
         {.image = type == VisualType::face ? "images/shop-new/tile-decks" : "images/shop-new/tile-covers"});
-    place.addPicture({.image = "images/shop-new/tile-laurel", .at = {0, -32}});
-    showCardImage(place, {.id = item.id, .at = {0, 74}, .cardType = type}).setScale(0.9f);
-    if (item.isNew) place.addPicture({.image = "images/shop-new/ribbon-new", .at = {62, -36}, .scale = 0.8f});
-    if (item.premiumOnly) addPremiumBadge(place, {0, -136});
+    place.addPicture({.image = "images/shop-new/tile-laurel", .at = {0, -44}});
+    drawVisual(place, item.id, [id = item.id, type](View& view) {
+        CardTile& tile = showWholeVisual(view, {.id = id, .at = {0, -54}, .cardType = type}, 212);
+        tile.setScale(0.68f);
+        tile.frameGroup->setScale(1.25f);
+    });
+    if (item.isNew) place.addPicture({.image = "images/shop-new/ribbon-new", .at = {38, -134}, .scale = 0.8f});
+    if (item.premiumOnly) addPremiumBadge(place, {76, 18});
 }
 
 void addTable(View& place, const AppearanceItem& item) {
-    showCardImage(place, {.id = item.id, .at = {0, 42}, .cardType = VisualType::board});
-    if (item.premiumOnly) addPremiumBadge(place, {94, -98});
+    place.addPicture({.image = "images/shop-new/tile-tables"});
+    drawVisual(place, item.id, [id = item.id](View& view) {
+        showCardImage(view, {.id = id, .at = {0, 40}, .cardType = VisualType::board}).setScale(0.94f);
+    });
+    if (item.premiumOnly) addPremiumBadge(place, {108, -90});
 }
 
 void addSetCard(View& place, int id, Vec2 at, float rotation) {
-    CardTile& tile = showWholeVisual(place, {.id = id, .at = at});
-    tile.frameGroup->remove();
-    tile.rotation = rotation;
-    tile.setScale(setCardScale / tile.card->xScale);
+    drawVisual(place, id, [=](View& view) {
+        CardTile& tile = showWholeVisual(view, {.id = id, .at = at});
+        tile.frameGroup->remove();
+        tile.rotation = rotation;
+        tile.setScale(setCardScale / tile.card->xScale);
+    });
 }
 
 void addSet(View& place, const AppearanceItem& item) {
     constexpr Vec2 middle{0, -66};
     place.addPicture({.image = "images/shop-new/tile-sets"});
     if (item.visuals.size() >= 3) {
-        addSetCard(place, item.visuals[2], {-54, -36}, -15);
-        addSetCard(place, item.visuals[1], {54, -36}, 15);
+        addSetCard(place, item.visuals[2], {-48, -34}, -15);
+        addSetCard(place, item.visuals[1], {48, -34}, 15);
         place.addPicture({.image = "images/cards/player-card-shadow", .at = middle, .scale = setCardScale});
         addSetCard(place, item.visuals[0], middle, 0);
     }
@@ -72,7 +81,7 @@ Button& addAppearanceItem(View& place, const AppearanceItem& item, AppearanceCat
         case sets: addSet(place, item); break;
         case tables:
             addTable(place, item);
-            price.at = {0, 98};
+            price.at = {0, 96};
             price.scale = tableButtonScale;
             break;
     }

@@ -37,7 +37,7 @@ constexpr Category categories[] = {
 constexpr float selectorWidth = 196;
 constexpr float selectorPitch = 124;
 constexpr float tilePitch = 274;
-constexpr Vec2 tablePitch{262, 262};
+constexpr Vec2 tablePitch{330, 266};
 
 /// A set is revealed by its first visual.
 void reveal(Game& game, const AppearanceItem& item, AppearanceCategory category, Callback onClosed) {
@@ -152,7 +152,8 @@ private:
         return false;
     }
 
-    // The window is the listener's owner, so that the reveal and the new balance come on another tab too.
+    // The listener belongs to the window's content area, so that the reveal and the new balance come on another tab
+    // too.
     void buyForCurrency(const AppearanceItem& item) {
         purchaseFromAppearanceShop(game, item.id, *parent(),
                                    [&game = game, celebrate = celebration(item), reload = reloading()](bool bought) {

@@ -19,8 +19,8 @@ namespace {
 constexpr float narrowestBackground = 1366;
 constexpr float sliderHeight = 360;
 constexpr float sliderMargins = 250;
-constexpr float blockWidth = 300;
-constexpr float cardWidth = 250;
+constexpr float blockWidth = 292;
+constexpr float cardWidth = 244;
 
 float coinsFontSize(std::int64_t coins) {
     return coins >= 10'000'000 ? 47 : coins >= 1'000'000 ? 52 : 55;
@@ -34,13 +34,14 @@ public:
         if (!bundle_.title.empty()) addHeading();
         addRewards(item.visuals);
         addDescription();
-        addButton({.image = "images/daily-reward/get-btn",
+        addButton({.image = "images/shop-new/bundle-btn-green",
                    .label = isOwn() ? "bundle_main_menu" : "bundle_install_game",
                    .at = {-175, 292},
                    .fontSize = 27},
                   [this] { openGame(); });
-        addButton({.image = "images/shop-new/copy-btn", .label = "bundle_copy_code", .at = {175, 292}, .fontSize = 27},
-                  [this] { this->game.platform.device.setClipboard(bundle_.code); });
+        addButton(
+            {.image = "images/shop-new/bundle-btn-blue", .label = "bundle_copy_code", .at = {175, 292}, .fontSize = 27},
+            [this] { this->game.platform.device.setClipboard(bundle_.code); });
         for (const float side : {-1.f, 1.f}) {
             addPicture({.image = "images/shop-new/edge-glow",
                         .at = {0, side * screen.y / 2},
@@ -82,9 +83,11 @@ private:
             addBlock(nextPlace(blockWidth), "images/shop-new/bundle-coins",
                      {.text = toText(bundle_.coins), .size = coinsFontSize(bundle_.coins), .font = BEBASBOLD});
         }
-        for (const int id : visuals) addVisual(nextPlace(cardWidth), id);
+        for (const int id : visuals) {
+            drawVisual(nextPlace(cardWidth), id, [id](View& place) { addVisual(place, id); });
+        }
 
-        row.x = std::max(width - total, sliderMargins) / 2;
+        row.x = (total <= width ? width - total : sliderMargins) / 2;
         slider.setExtent(Vec2{total + sliderMargins, sliderHeight});
     }
 

@@ -7,7 +7,7 @@ namespace {
 
 constexpr Vec2 clockAt{-132, 0};
 constexpr float textX = 42;
-constexpr float textWidth = 244;
+constexpr float textWidth = 224;
 constexpr int roundMs = 1500;
 
 }  // namespace

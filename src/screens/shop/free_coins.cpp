@@ -14,6 +14,7 @@
 #include "shell/event_dispatcher.h"
 #include "shell/settings.h"
 #include "toolkit/formats.h"
+#include "toolkit/layout.h"
 
 namespace brambek::shop {
 namespace {
@@ -34,11 +35,18 @@ constexpr std::string_view lockOutSetting = "rewarded_waiting_time";
 constexpr float pitch = 250;
 constexpr float headingY = -206;
 constexpr float stageY = 8;
+constexpr float apronY = 108;
 constexpr float buttonY = 196;
 
-void addCrystalBonus(View& place, int crystals) {
-    place.addPicture({.image = "images/shop-new/bonus-crystals", .at = {76, -104}});
-    place.addLabel({.text = fmt::format("+{}", crystals), .at = {94, -84}, .size = 38, .font = BEBASBOLD});
+void addReward(View& place, const Reward& reward) {
+    std::vector<RowItem> parts{
+        place.addLabel({.text = spare_number(reward.coins), .size = 50, .font = BEBASBOLD, .color = ink::gold})};
+    if (reward.crystals > 0) {
+        parts.emplace_back(place.addPicture({.image = "images/shop-new/bonus-crystals", .scale = 0.8f}), 6, -2);
+        parts.emplace_back(
+            place.addLabel({.text = fmt::format("+{}", reward.crystals), .size = 36, .font = BEBASBOLD}));
+    }
+    createAndAlignHorizontalGroup(place, {0, apronY}, parts);
 }
 
 }  // namespace
@@ -90,11 +98,9 @@ void FreeCoins::addStage(View& place, int number, int current) {
     Picture& picture =
         place.addPicture({.image = fmt::format("images/shop-new/stage-{}", number), .at = {0, -24}, .effect = look});
     if (received) {
-        place.addPicture({.image = "images/premium2/check", .at = {0, 108}});
+        place.addPicture({.image = "images/premium2/check", .at = {0, apronY}});
     } else {
-        place.addLabel(
-            {.text = spare_number(reward.coins), .at = {0, 108}, .size = 50, .font = BEBASBOLD, .color = ink::gold});
-        if (reward.crystals > 0) addCrystalBonus(place, reward.crystals);
+        addReward(place, reward);
     }
 
     const std::string_view state = received ? "completed" : isCurrent ? "current" : "next";

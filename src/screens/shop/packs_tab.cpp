@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "protocol/products.h"
 #include "screens/common/lights.h"
 #include "screens/common/shop_params.h"
 #include "screens/shop/price_button.h"
@@ -39,14 +38,14 @@ public:
     PacksTab(Game& game, TabHost host, const Currency& currency)
         : View(game), host_(std::move(host)), currency_(currency) {
         addLoader();
-        currency.request(game, *this, [this](const std::vector<ShopPack>& packs) { showPacks(packs); });
+        currency.request(game, *this, [this](const auto& packs) {
+            removeChildren();
+            if (packs) showPacks(*packs);
+        });
     }
 
 private:
     void showPacks(const std::vector<ShopPack>& packs) {
-        removeChildren();
-        if (!std::ranges::all_of(packs, protocol::findProduct, &ShopPack::purchaseName)) return;
-
         const std::size_t count = std::min(packs.size(), maxPacks);
         const std::size_t first = currency_.hasFreeBlock ? 1 : 0;
         Shelf& shelf = add<Shelf>(game, host_.size, first + count, pitch);
@@ -67,12 +66,12 @@ private:
         if (pack.discounted) addFormerAmount(block, pack.amount);
         const Label& amount = block.addLabel({.text = spare_number(pack.amount),
                                               .at = {0, pack.discounted ? 80.f : 72.f},
-                                              .size = 56,
+                                              .size = 49,
                                               .font = BEBASBOLD,
                                               .color = currency_.color,
                                               .maxWidth = amountWidth});
         block.addLabel({.key = currency_.unit, .at = {0, amount.y + 39}, .size = 20, .maxWidth = amountWidth});
-        const float reach = amount.size().x * amount.xScale / 2;
+        const float reach = amount.size().x * amount.xScale / 2 + 6;
         for (const Vec2 offset : {Vec2{-reach, -14}, Vec2{reach, 14}}) {
             addFlickeringFlare(block, amount.position() + offset, {0.4f, 0.25f, 2500});
         }

@@ -173,7 +173,7 @@ void PremiumPanel::addBuyButton(std::size_t tier) {
                                              .fontSize = 34,
                                              .font = BEBASBOLD,
                                              .color = style.price,
-                                             .labelAt = {18, -2},
+                                             .labelAt = {17, 0},
                                              .labelWidth = 130,
                                              .icon = "images/shop-new/cart",
                                              .iconAt = {-62, -2}},

@@ -31,7 +31,7 @@ Button& addPriceButton(const Builder& into, const PriceLook& look, Callback acti
     Label& price = look.currency == PriceLook::nothing
                        ? button.addLabel({.key = "get", .size = 23, .color = ink::caption})
                        : button.addLabel({.text = look.text, .size = 36, .font = BEBASBOLD, .color = ink::caption});
-    createAndAlignHorizontalGroup(button, {0, -2}, {icon, {price, iconGap}})
+    createAndAlignHorizontalGroup(button, {0, -2}, {icon, {price, iconGap, 1}})
         .setScale(std::min(look.maxWidth / std::max(price.size().x, 1.f), 1.f));
     return button;
 }

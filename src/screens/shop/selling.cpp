@@ -23,7 +23,10 @@ class PaymentMethodWindow : public Dialog {
 public:
     PaymentMethodWindow(Game& game, const Sale& sale) : Dialog(game, {.darkness = 0.85f}) {
         addPicture({.image = "images/shop-new/payment-popup"});
-        addPicture({.image = "images/premium-masti", .at = {0, -112}, .scale = 0.8f});
+        for (float suitX = -78; const std::string suit : {"chervi", "kresti", "bubi", "piki"}) {
+            addPicture({.image = "images/masti-" + suit, .at = {suitX, -112}, .scale = 0.75f});
+            suitX += 52;
+        }
         addLabel({.text = "ВЫБЕРИТЕ СПОСОБ ОПЛАТЫ", .at = {0, -54}, .size = 31, .font = PTSERIF, .color = ink::gold});
         addMethod("images/shop-new/pay-store", "payment_store", -140, [&game, sale] { sellInStore(game, sale); });
         addMethod("images/shop-new/pay-web", "payment_web", 140, [&game, sale] { payOnWeb(game.webPayment, sale); });
@@ -36,10 +39,10 @@ private:
                               .label = label,
                               .at = {x, 66},
                               .fontSize = 19,
-                              .labelAt = {0, 40},
-                              .labelWidth = 216,
+                              .labelAt = {0, 30},
+                              .labelWidth = 196,
                               .icon = logo,
-                              .iconAt = {0, -20},
+                              .iconAt = {0, -22},
                               .once = true};
         addButton(spec, [this, pay = std::move(pay)] {
             if (isClosing()) return;

@@ -44,14 +44,14 @@ View& addTabLook(View& tabView, const Tab& tab, bool active) {
     View& look = tabView.addView();
     look.addPicture({.image = active ? "images/shop-new/tab-on" : "images/shop-new/tab-off"});
     look.addPicture({.image = tab.icon,
-                     .at = {tab.title.empty() ? 0.f : -60.f, 5},
+                     .at = {tab.title.empty() ? 0.f : -65.f, 5},
                      .effect = active ? Effect{} : Effect::greyscale()});
     if (tab.title.empty()) return look;
     look.addLabel({.key = tab.title,
                    .at = {28, 5},
                    .size = tab.wraps ? 18.f : 23.f,
                    .color = active ? ink::caption : Color::grey(0.66f),
-                   .maxWidth = 124,
+                   .maxWidth = 118,
                    .wrapWidth = tab.wraps ? 124.f : 0.f});
     return look;
 }
