@@ -11,6 +11,7 @@
 #include "engine/stage.h"
 #include "platform/device.h"
 #include "screens/common/report_user.h"
+#include "screens/friends/listeners.h"
 #include "screens/outreach/test_ads.h"
 #include "screens/shop/test_store_sheet.h"
 #include "screens/shop/web_popup.h"
@@ -19,6 +20,7 @@
 #include "services/chat.h"
 #include "services/downloads.h"
 #include "services/error_logger.h"
+#include "services/friends_api.h"
 #include "services/gateway.h"
 #include "services/online.h"
 #include "services/our_games.h"
@@ -99,6 +101,7 @@ struct App::Parts : Owner {
             userInit,
             downloads,
             chat,
+            friendsAPI,
             visuals,
             webPayment,
             appmetrica,
@@ -119,6 +122,7 @@ struct App::Parts : Owner {
     UserInitialisation userInit{game};
     Downloads downloads{game};
     Chat chat{game};
+    FriendsAPI friendsAPI{game};
     Visuals visuals{game};
     WebPayment webPayment{game};
     FirebaseAnalytics firebaseAnalytics{game};
@@ -165,6 +169,7 @@ void App::Parts::startUp() {
     eventDispatcher.on<OpenWebPopup>(*this, [this](const auto& event) { shop::showWebPopup(game, event); });
     testStore.asked.connect(*this, [this](const auto& listing) { shop::showTestStoreSheet(game, testStore, listing); });
     eventDispatcher.on<ReportUser>(*this, [this](const auto& event) { showReportUser(game, event); });
+    friends::addListeners(game, *this);
 
     show_logo(stage, [this] { afterIntro(); });
 }

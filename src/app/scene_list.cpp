@@ -1,6 +1,7 @@
 #include "app/scene_list.h"
 
 #include "engine/stage.h"
+#include "screens/friends/friends_scene.h"
 #include "screens/lobby/lobby_scene.h"
 #include "screens/menu/menu_scene.h"
 #include "screens/rewards/level_rewards_scene.h"
@@ -22,6 +23,7 @@ void add(Game& game, std::string name, Arguments... arguments) {
 
 void addScenes(Game& game) {
     add<rewards::LevelRewardsScene>(game, "levelrewards");
+    add<friends::FriendsScene>(game, "friends");
     add<shop::ShopScene>(game, "shop");
     add<table::LocalTable>(game, "game", table::Seating::alone);
     add<table::LocalTable>(game, "game2players", table::Seating::hotSeat);

@@ -9,6 +9,7 @@ class Chat;
 class Announcement;
 class Appmetrica;
 class Downloads;
+class FriendsAPI;
 class GatewayClient;
 class Online;
 class OurGames;
@@ -24,6 +25,7 @@ struct Services : Shell {
     UserInitialisation& userInit;
     Downloads& downloads;
     Chat& chat;
+    FriendsAPI& friendsAPI;
     Visuals& visuals;
     WebPayment& webPayment;
     Appmetrica& appmetrica;

@@ -20,6 +20,9 @@ void addStarterPack(Core& core);
 void addLobby(Core& core);
 void addMatches(Core& core);
 void addLeaderboards(Core& core);
+void addFriends(Core& core);
+void addMessages(Core& core);
+void addGifts(Core& core);
 void addDailyRewards(Core& core);
 void addLevelRewards(Core& core);
 void addSeasons(Core& core);
@@ -41,6 +44,9 @@ inline constexpr void (*features[])(Core&) = {
     addLobby,
     addMatches,
     addLeaderboards,
+    addFriends,
+    addMessages,
+    addGifts,
     addDailyRewards,
     addLevelRewards,
     addSeasons,

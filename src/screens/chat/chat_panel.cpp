@@ -35,7 +35,7 @@ ChatPanel::ChatPanel(Game& game, ChatListener listener) : View(game), listener_(
     addWindow();
     addBadge();
     addTitle("table_chat_title", {middle, 102}, 300, 20);
-    messageView_ = &addScrollPane({.at = {middle, 332}, .size = messageViewSize});
+    messageView_ = &add<MessageList>(game, Vec2{middle, 332}, messageViewSize);
     addSmileBar(*this, {middle, 574}, 500, [this](const std::string& smile) { send(smile); });
     addInput();
     goLive();
@@ -156,9 +156,9 @@ void ChatPanel::doRefresh() {
         auto& row = messageView_->items.add<MessageRow>(game, message);
         row.y = lastY_ + (message.mType == MessageType::own ? 5 : 30);
         lastY_ = row.y + row.depth();
+        messageView_->track(row);
     }
-    messageView_->setExtent(Vec2{messageViewSize.x, lastY_ + messageViewSize.y - lastRowLine});
-    messageView_->scrollToPosition({0, lastRowLine - lastY_}, slideTime);
+    messageView_->showEnd(lastY_ + messageViewSize.y - lastRowLine);
 }
 
 ChatPanel& init(const Builder& group, ChatListener listener) {

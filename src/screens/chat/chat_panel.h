@@ -6,6 +6,7 @@
 ///     game.eventDispatcher.dispatch(readChatMessage(envelope.value));  // for each one that comes in
 #pragma once
 
+#include "screens/chat/message_list.h"
 #include "screens/chat/message_row.h"
 #include "services/chat.h"
 
@@ -69,7 +70,7 @@ private:
 
     View* badge_ = nullptr;
     Label* badgeCount_ = nullptr;
-    ScrollPane* messageView_ = nullptr;
+    MessageList* messageView_ = nullptr;
     TextEntry* input_ = nullptr;
 };
 
