@@ -113,9 +113,9 @@ void CardTable::gather() {
     bound(database_->gather).exec();
 }
 
-void CardTable::setOrder(std::span<const Card> order) {
-    int position = 0;
-    for (const Card card : order) bound(database_->setSort, ++position, card.id()).exec();
+void CardTable::setOrder(std::span<const Card> order, int firstSort) {
+    int sort = firstSort;
+    for (const Card card : order) bound(database_->setSort, sort++, card.id()).exec();
 }
 
 void CardTable::place(Card card, Seat player, InPlay inPlay) {

@@ -47,8 +47,8 @@ public:
 
     /// Makes every card of the deck undealt again, keeping the order.
     void gather();
-    /// Numbers the cards from 1 in the order in which they are to be dealt.
-    void setOrder(std::span<const Card> order);
+    /// Numbers the cards in the order in which they are to be dealt.
+    void setOrder(std::span<const Card> order, int firstSort = 1);
     void place(Card card, Seat player, InPlay inPlay = InPlay::inHand);
     /// Writes a row of a snapshot; an absent `sort` keeps the stored one.
     void restore(const CardRow& row);

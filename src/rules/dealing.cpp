@@ -5,6 +5,7 @@
 namespace brambek::rules {
 namespace {
 
+constexpr int lastSort = 36;
 constexpr int poorHandPoints = 12;
 constexpr int longSuitCards = 5;
 constexpr int retakesUntilPenalty = 3;
@@ -16,6 +17,11 @@ Suit trumpFixedBy(Card card, int round, const Options& options) {
     if (permanent && options.venue != Venue::offline) return options.permaSuite;
     if (round == 1 || card.suite() == TRUMP_LINE) return Suit::none;
     return permanent ? options.permaSuite : card.suite();
+}
+
+/// Offline, the first deal has no first mover yet and always counts as the user's.
+bool isUsersDeal(const TableState& state, const Options& options) {
+    return options.venue == Venue::offline && state.round == 1;
 }
 
 bool meets(CardSet hand, RetakeType type) {
@@ -35,7 +41,9 @@ bool meets(CardSet hand, RetakeType type) {
 void prepareDeal(TableState& state, CardTable& cards, std::span<const Card> order) {
     state.setNewGameVars();
     cards.gather();
-    cards.setOrder(order);
+    CardList pile = spareCards(cards.deck()).list();
+    pile.insert(pile.end(), order.begin(), order.end());
+    cards.setOrder(pile, lastSort + 1 - static_cast<int>(pile.size()));
 }
 
 std::optional<Card> dealCard(TableState& state, CardTable& cards, const Options& options, Seat seat) {
@@ -72,18 +80,27 @@ std::optional<RetakeType> checkForRetake(const Deal& deal, const RetakeRules& re
     return std::nullopt;
 }
 
-Retake countRetake(TableState& state, const Options& options) {
-    // Offline, the first deal has no first mover yet and always counts as the user's.
-    const bool usersDeal = options.venue == Venue::offline && state.round == 1;
-    const Seat who = usersDeal ? Seat::one : state.firstPlayerMove;
-    if (++state.drawTries < retakesUntilPenalty) return {.penalty = {}, .firstSeat = who};
+Retake chargeRetake(TableState& state, const Options& options) {
+    const Seat who = isUsersDeal(state, options) ? Seat::one : state.firstPlayerMove;
+    if (state.drawTries < retakesUntilPenalty) return {.penalty = {}, .firstSeat = who};
 
     const Team receiver = options.pointsGoToWinners ? otherTeam(teamOf(who)) : teamOf(who);
     state.matchPoints(receiver) += retakePenalty;
     state.drawTries = 0;
-    if (!usersDeal) state.firstPlayerMove = nextPlayer(who);
-    if (options.venue == Venue::peerHosted) ++state.round;
     return {.penalty = Retake::Penalty{who, receiver}, .firstSeat = nextPlayer(who)};
+}
+
+void passDealOn(TableState& state, const Options& options, const Retake& retake) {
+    if (!retake.penalty) return;
+    if (!isUsersDeal(state, options)) state.firstPlayerMove = retake.firstSeat;
+    if (options.venue == Venue::peerHosted) ++state.round;
+}
+
+Retake countRetake(TableState& state, const Options& options) {
+    ++state.drawTries;
+    const Retake retake = chargeRetake(state, options);
+    passDealOn(state, options, retake);
+    return retake;
 }
 
 void acceptDeal(TableState& state, const Deal& deal, const Options& options) {

@@ -7,7 +7,8 @@
 
 namespace brambek::rules {
 
-/// Starts a deal: resets the deal's variables and piles all cards up in `order`.
+/// Starts a deal: resets the deal's variables and piles all cards up in `order`. In either deck the last card gets
+/// the `sort` 36, and the spare cards come before the first.
 void prepareDeal(TableState& state, CardTable& cards, std::span<const Card> order);
 
 /// Gives the top card to `seat` and sets `state.suite` if that card fixes the trump. Nothing once the pile is empty.
@@ -34,7 +35,14 @@ struct Retake {
     Seat firstSeat;
 };
 
-/// Counts a void deal. The third in a row awards two match points and passes the deal on, but never ends the match.
+/// For a void deal that `drawTries` counts already. The third in a row awards two match points, but never ends the
+/// match.
+Retake chargeRetake(TableState& state, const Options& options);
+
+/// Just before the new deal: after a penalty it is the next seat's.
+void passDealOn(TableState& state, const Options& options, const Retake& retake);
+
+/// Counts a void deal, charges it and passes the deal on, all at once.
 Retake countRetake(TableState& state, const Options& options);
 
 /// Lets the deal stand and gives the turn to its first mover, who in the first deal is found by a card.

@@ -15,7 +15,8 @@ struct TableState {
     int eggs = 0;
     /// Void deals in a row.
     int drawTries = 0;
-    /// The seat that leads the deal's first trick. Until the first deal stands, the seat that is dealt first.
+    /// The seat that leads the deal's first trick. Until the first deal stands it is the seat that is dealt first, or
+    /// offline `none`.
     Seat firstPlayerMove = Seat::one;
 
     /// The trump suit.

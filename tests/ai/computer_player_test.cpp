@@ -88,6 +88,22 @@ TEST(ComputerPlayer, NotesShowOutsAndAnswersNothingForAnEmptyHand) {
     EXPECT_EQ(player.playersSettings[Seat::two], (VoidRecord{{{false, false, true, false, true}}, true}));
 }
 
+TEST(ComputerPlayer, TheLowerLevelsSometimesPlayTheSecondBestCardAndTiesGoToTheLowerId) {
+    CardTable table;
+    give(table, Seat::two, cards({12, 13, 22, 23, 27, 47}));
+    give(table, Seat::three, cards({15, 16, 25, 26, 45, 46}));
+    const TableState state{.suite = Suit::clubs, .whatPlayerIsMakingTurn = Seat::two};
+    Random random(1);
+    ComputerPlayer player(table, random);
+    for (const auto& [level, slipsInThousand] : {std::pair{1, 250}, {2, 80}}) {
+        player.setDifficulty(level);
+        std::map<int, int> times;
+        for (int run = 0; run < 1000; ++run) ++times[player.getAiTurn(state).value().id()];
+        EXPECT_NEAR(times[47], slipsInThousand, 40) << level;
+        EXPECT_EQ(times[27] + times[47], 1000) << level;
+    }
+}
+
 TEST(ComputerPlayer, ForgetsTheSameCardsAllThroughADeal) {
     const Deal deal{.taken = {{CardSet{}, cards({17, 59}), {}, {}}}};
     const auto unseen = [&](int level) {

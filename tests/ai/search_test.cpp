@@ -1,3 +1,4 @@
+#include "ai/search.h"
 #include "ai/playout.h"
 #include "tests/ai/self_play.h"
 #include "tests/rules/cards.h"
@@ -128,6 +129,23 @@ TEST(Search, PlayoutValues) {
     for (const auto& [points, expected] : {std::pair{0, 4}, {30, 4}, {31, 2}, {60, 0}, {89, -2}, {90, -4}, {120, -4}}) {
         EXPECT_EQ(value(points, true, true), expected) << points;
     }
+}
+
+TEST(Search, OverrulesTheScoresOnlyByMoreThanTheMargin) {
+    // Playing last, the viewer can catch the queen of clubs or let her go. No sample changes either outcome.
+    View view{.trump = Suit::clubs, .turnSuite = TRUMP_LINE, .hand = cards({51, 59}), .table = cards({52, 53, 58})};
+    view.played = {{CardSet{}, card(52), card(53), card(58)}};
+    view.unseen = cards({12, 13, 14});
+    Random random(1);
+    const SearchScores scores = pimcScores(view, view.hand, 20, random);
+    ASSERT_EQ(scores[59], -4);
+    const double gain = scores[51] - scores[59];
+
+    Profile profile = PROFILES[1];
+    profile.pimcMargin = gain;
+    EXPECT_EQ(pimcPick(view, view.hand, card(51), profile, random), card(51));
+    profile.pimcMargin = gain - 0.05;
+    EXPECT_EQ(pimcPick(view, view.hand, card(51), profile, random), KOCHERGA);
 }
 
 TEST(Search, SamplesHonourHandSizesAndVoids) {

@@ -51,6 +51,19 @@ TEST(Dealing, TheTrumpThatADealFixes) {
     }
 }
 
+TEST(Dealing, ThePileIsNumberedUpTo36InEitherDeck) {
+    for (const Deck deck : {Deck::cards24, Deck::cards32}) {
+        TableState state;
+        CardTable table(deck);
+        const CardList order = cardsOf(deck).list();
+        prepareDeal(state, table, order);
+        const std::vector<CardRow> rows = table.rows();
+        EXPECT_EQ(rows.front().sort, deck == Deck::cards24 ? 13 : 1);
+        EXPECT_EQ(rows.back(), (CardRow{.card = order.back(), .sort = 36}));
+        EXPECT_EQ(table.topCard(), order.front());
+    }
+}
+
 TEST(Dealing, TheFirstRuleOfTheFirstSeatMakesADealVoid) {
     const auto found = [](CardSet one, CardSet two, RetakeRules rules) {
         const CardSet sound = cards({17, 16});

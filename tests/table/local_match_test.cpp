@@ -135,20 +135,40 @@ TEST(LocalTable, LeavingInAnyPhaseRecordsNothingAndLeavesNothingBehind) {
     EXPECT_EQ(games.game().settings.getTotalGames(), 0);
 }
 
-TEST(LocalTable, TheThirdVoidDealInARowCostsTwoPointsAndIsDealtOnFromTheNextSeat) {
-    LocalTableGame games;
+/// Switches two re-deal rules on, and finds the first seed under which they make just the deals of `pattern` void.
+std::uint64_t seedWithVoidDeals(LocalTableGame& games, const std::vector<bool>& pattern) {
     games.set("retake_type1", 1);
     games.set("retake_type3", 1);
     const rules::RetakeRules retakes = readRetakeRules(games.game().settings);
-    std::uint64_t seed = 0;
-    for (int voidDeals = 0; voidDeals < 3;) {
-        Random shuffles = Random(++seed).fork();
-        for (voidDeals = 0; voidDeals < 3; ++voidDeals) {
-            const CardList order = rules::shuffledDeck({}, 1, shuffles);
-            if (!checkForRetake(Opening(order).deal, retakes)) break;
-        }
+    for (std::uint64_t seed = 1;; ++seed) {
+        Random shuffles = Random(seed).fork();
+        const auto nextDealFits = [&](bool isVoid) {
+            return checkForRetake(Opening(rules::shuffledDeck({}, 1, shuffles)).deal, retakes).has_value() == isVoid;
+        };
+        if (std::ranges::all_of(pattern, nextDealFits)) return seed;
     }
-    games.run(fmt::format("reseed {} \n scene game \n until key retake", seed));
+}
+
+TEST(LocalTable, AVoidDealIsCountedAtTheCheckChargedAtTheNoticeAndPassedOnAtTheShuffle) {
+    LocalTableGame games;
+    games.run(fmt::format("reseed {} \n scene game", seedWithVoidDeals(games, {false, true, true, true})));
+    games.run("autoplay on \n until key total_score 90000 \n gone key total_score");
+    const rules::TableState before = games.state();
+    const Team charged = teamOf(before.firstPlayerMove);
+
+    ASSERT_TRUE(games.until([&] { return games.state().drawTries == 3; }));
+    EXPECT_EQ(games.state().matchPoints(charged), before.matchPoints(charged));
+    games.run("until key retake3rd 520");
+    EXPECT_EQ(games.state().drawTries, 0);
+    EXPECT_EQ(games.state().matchPoints(charged), before.matchPoints(charged) + 2);
+    EXPECT_EQ(games.state().firstPlayerMove, before.firstPlayerMove);
+    games.run("gone key retake3rd");
+    EXPECT_EQ(games.state().firstPlayerMove, nextPlayer(before.firstPlayerMove));
+}
+
+TEST(LocalTable, TheThirdVoidDealInARowCostsTwoPointsAndIsDealtOnFromTheNextSeat) {
+    LocalTableGame games;
+    games.run(fmt::format("reseed {} \n scene game \n until key retake", seedWithVoidDeals(games, {true, true, true})));
     EXPECT_FALSE(games.view().cards[games.deal().hands[Seat::one].front()].isOpen());
 
     games.run("until key retake3rd \n until key pair_to_you 0 \n gone key retake3rd");

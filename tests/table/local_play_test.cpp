@@ -59,6 +59,21 @@ TEST_F(LocalPlay, AFlipDistortsTheCornersAndEndsFlat) {
     EXPECT_EQ(face.card.corners, (std::array<Vec2, 4>{}));
 }
 
+TEST_F(LocalPlay, ALeaderNeedNotWaitForTheHandToTurnFaceUp) {
+    open("game", ledBy(Seat::one));
+    ASSERT_TRUE(until([&] { return !table().playableCards().empty(); }));
+    const Card lastToTurn = handOrder(deal().hands[Seat::one], Suit::hearts).back();
+    tap(lastToTurn);
+    EXPECT_EQ(deal().played[Seat::one], lastToTurn);
+}
+
+TEST_F(LocalPlay, AReminderThatFallsUnderTheTrumpDialogIsNotRepeated) {
+    set("permanent_trump_active", 0);
+    open("game", ledBy(Seat::one));
+    run("until key choose_suite \n wait 16000 \n tap image masti-chervi \n wait 16000");
+    EXPECT_FALSE(sees("image sliced-cloud"));
+}
+
 TEST_F(LocalPlay, AHeldCardIsNotAcceptedBeforeTheTrumpIsChosen) {
     set("permanent_trump_active", 0);
     set("old_animaton_and_card_layout", 1);

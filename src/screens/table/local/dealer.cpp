@@ -72,6 +72,7 @@ void Dealer::sortCards() {
 
 void Dealer::checkDeal() {
     if (const auto type = checkForRetake(match_.cards.read(), readRetakeRules(match_.game.settings))) {
+        ++match_.state.drawTries;
         match_.after(noticeDelay, [this, type] { retake(*type); });
     } else {
         acceptDeal();
@@ -79,16 +80,17 @@ void Dealer::checkDeal() {
 }
 
 void Dealer::retake(rules::RetakeType type) {
-    const rules::Retake retake = countRetake(match_.state, match_.setup.options);
+    const rules::Retake retake = chargeRetake(match_.state, match_.setup.options);
     View& popups = match_.view.popupLayer;
     if (retake.penalty) {
         showThirdRetakeNotice(popups, retake.penalty->receiver);
     } else {
         showRetakeNotice(popups, type);
     }
-    match_.after(retakeNoticeTime, [this, &popups, firstSeat = retake.firstSeat] {
+    match_.after(retakeNoticeTime, [this, &popups, retake] {
         popups.removeChildren();
-        startDeal(firstSeat);
+        passDealOn(match_.state, match_.setup.options, retake);
+        startDeal(retake.firstSeat);
     });
 }
 

@@ -34,7 +34,7 @@ private:
 
     Match match_;
     Dealer dealer_{match_, [this] { exchange_.exchangeLastSuiteCheck(); }};
-    ExchangeStep exchange_{match_, [this] { turns_.giveTurn(); }};
+    ExchangeStep exchange_{match_, [this] { turns_.letPlay(); }};
     TurnLoop turns_{match_, [this](const rules::DealScore& score) { showWinResults(score); }};
     PlayedCardsButton* playedCards_ = nullptr;
     double gameStartTime_ = 0;

@@ -14,8 +14,12 @@ TurnLoop::TurnLoop(Match& match, std::function<void(const rules::DealScore&)> on
 }
 
 void TurnLoop::giveTurn() {
+    match_.setActivePlayer(match_.seatToMove());
+    letPlay();
+}
+
+void TurnLoop::letPlay() {
     const Seat seat = match_.seatToMove();
-    match_.setActivePlayer(seat);
     if (match_.setup.isHuman(seat)) {
         playable_ = legalCards(match_.state, match_.hand(seat), seat);
     } else {
@@ -99,15 +103,15 @@ void TurnLoop::analyzeTurn() {
 
 void TurnLoop::collectTrick() {
     const CardSet trick = match_.cards.read().onTable();
-    const Seat lastToMove = match_.seatToMove();
+    const rules::TableState atLastCard = match_.state;
     match_.view.cards.collect(trick, rules::collectTrick(match_.state, match_.cards));
     match_.updatePointsBribes();
-    match_.log.trickCollected();
 
     const rules::Deal deal = match_.cards.read();
+    if (!deal.inHands().empty() || match_.setup.removeByClick) match_.log.trickCollected();
     if (!deal.inHands().empty()) return giveTurn();
     // The last trick's winner has nothing to lead.
-    match_.state.whatPlayerIsMakingTurn = lastToMove;
+    match_.state = atLastCard;
     onDealOver_(scoreDeal(match_.state, deal, match_.setup.options));
 }
 

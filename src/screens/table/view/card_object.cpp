@@ -73,6 +73,11 @@ void CardObject::openCard(Seat fromPlayer, bool instant) {
                      .onComplete = [=, this] { unfold(fromPlayer); }});
 }
 
+void CardObject::openLater(int delay) {
+    face_->isHitTestable = true;
+    later(delay, [this] { openCard(); });
+}
+
 void CardObject::unfold(Seat fromPlayer) {
     flatten();
     showSide(true);
@@ -88,6 +93,7 @@ void CardObject::closeCard() {
     stage().transitions.cancel(flip_);
     flatten();
     open_ = false;
+    face_->isHitTestable = false;
     showSide(false);
 }
 

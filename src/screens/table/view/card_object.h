@@ -27,6 +27,8 @@ public:
 
     /// Turns it face up as the player at `fromPlayer` would. Nothing happens to an open card.
     void openCard(Seat fromPlayer = Seat::one, bool instant = false);
+    /// Turns it face up after `delay` ms, but takes touches from now on: a quick player need not wait for the flip.
+    void openLater(int delay);
     void closeCard();
     void shadeUnshadeCard(bool shade);
     void changeCardShadowType(Shadow shadow);

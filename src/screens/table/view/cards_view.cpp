@@ -89,7 +89,7 @@ void CardsView::sortCardsPlayer(Seat seat, CardList order) {
     int delay = 0;
     for (const Card card : order) {
         CardObject& object = (*this)[card];
-        if (!object.isOpen()) object.later(delay, [&object] { object.openCard(); });
+        if (!object.isOpen()) object.openLater(delay);
         delay += flipInterval;
     }
 }
@@ -139,7 +139,10 @@ CardObject& CardsView::liftOntoTable(Card card) {
 void CardsView::putCardOnTable(Card card, Seat seat) {
     CardObject& object = liftOntoTable(card);
     object.openCard(seat);
-    object.flyTo(trickPose(seat), playTime);
+    Pose pose = trickPose(seat);
+    // A person's card keeps the angle that it had in the hand.
+    if (style_.openHands[seat]) pose.rotation = object.home().rotation;
+    object.flyTo(pose, playTime);
     game_.sounds.play(game_.sounds.place);
 }
 
