@@ -10,9 +10,6 @@
 namespace brambek::drive {
 namespace {
 
-/// Long enough for cards to settle, and for a script to see what was asked.
-constexpr int thinkingFrames = 30;
-
 /// The frontmost window that waits for an answer.
 const table::TableWindow* openQuestion(const table::TableView& view) {
     for (const Group* layer : {&view.over9000Layer, &view.popupLayer}) {
@@ -27,14 +24,15 @@ const table::TableWindow* openQuestion(const table::TableView& view) {
 class Autoplayer {
 public:
     /// It draws from a copy of the game's generator, so that it shifts none of the game's own draws.
-    explicit Autoplayer(Client& client) : client_(client), random_(Random(client.game().random).fork()) {}
+    Autoplayer(Client& client, int thinkingFrames)
+        : client_(client), thinkingFrames_(thinkingFrames), random_(Random(client.game().random).fork()) {}
 
     void operator()() {
         const bool awake = client_.isRunning() && !client_.stage().isSuspended();
         const table::InspectableTable* table = awake ? shownTable(client_.game()) : nullptr;
         if (!table || !isAwaited(*table)) {
             framesThought_ = 0;
-        } else if (++framesThought_ >= thinkingFrames && !client_.isTouching()) {
+        } else if (++framesThought_ >= thinkingFrames_ && !client_.isTouching()) {
             framesThought_ = 0;
             act(*table);
         }
@@ -69,15 +67,16 @@ private:
     }
 
     Client& client_;
+    int thinkingFrames_;
     Random random_;
     int framesThought_ = 0;
 };
 
 }  // namespace
 
-void setAutoplay(World& world, Client& client, bool on) {
+void setAutoplay(World& world, Client& client, bool on, int thinkingFrames) {
     client.autoplay.reset();
-    if (on) world.framed.connect(client.autoplay, Autoplayer(client));
+    if (on) world.framed.connect(client.autoplay, Autoplayer(client, thinkingFrames));
 }
 
 }  // namespace brambek::drive

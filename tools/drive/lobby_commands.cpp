@@ -1,9 +1,8 @@
-#include "engine/picture.h"
-#include "screens/lobby/table_block.h"
+#include "engine/stage.h"
 #include "services/online.h"
-#include "toolkit/dialog.h"
+#include "toolkit/game.h"
 #include "tools/drive/command.h"
-#include "tools/drive/sight.h"
+#include "tools/drive/lobby_sight.h"
 #include "tools/drive/world.h"
 
 namespace brambek::drive {
@@ -14,9 +13,6 @@ constexpr double patienceMs = 30'000;
 constexpr double settleMs = 700;
 constexpr int mostWindows = 40;
 
-/// The buttons of the windows that the back key does not close.
-constexpr std::array<std::string_view, 1> answers{"accept"};
-
 Answer runAll(const Call& call, std::initializer_list<std::string_view> lines) {
     for (const std::string_view line : lines) {
         if (Answer answer = call.run(line); !answer) return answer;
@@ -24,18 +20,11 @@ Answer runAll(const Call& call, std::initializer_list<std::string_view> lines) {
     return done();
 }
 
-bool showsWindow(const Stage& stage) {
-    return std::ranges::any_of(stage.root().children(),
-                               [](const auto& node) { return dynamic_cast<const Dialog*>(node.get()) != nullptr; });
-}
-
 Answer closeWindows(const Call& call) {
     for (int attempt = 0; attempt < mostWindows; ++attempt) {
         call.world.wait(settleMs);
         if (!showsWindow(call.client.stage())) return done();
-        // A button under another window takes no tap, so each is simply tried.
-        for (const std::string_view key : answers) (void)call.run(fmt::format("tap key {}", key));
-        (void)call.run("back");
+        dismissWindow(call.world, call.client);
     }
     return Failure{"a window does not close"};
 }
@@ -63,17 +52,6 @@ Answer host(Call& call) {
     if (Answer answer = goToLobby(call); !answer) return answer;
     const Answer answer = runAll(call, {"tap key create_game", "until key create", "wait 300", "tap key create"});
     return answer ? awaitRoom(call) : answer;
-}
-
-std::optional<Vec2> firstOpenTable(const Game& game) {
-    std::optional<Vec2> topmost;
-    for (const Sighting& sighting : sightings(game)) {
-        const auto* block = dynamic_cast<const lobby::TableBlock*>(sighting.node->parent());
-        if (!block || sighting.node != block->picture || !block->isActive() || block->xScale != 1) continue;
-        const Vec2 point = sighting.shown.center();
-        if (!topmost || point.y < topmost->y) topmost = point;
-    }
-    return topmost;
 }
 
 Answer join(Call& call) {

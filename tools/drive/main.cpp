@@ -5,6 +5,7 @@
 #include "base/numbers.h"
 #include "platform/desktop/desktop_device.h"
 #include "tools/drive/driver.h"
+#include "tools/drive/guests.h"
 #include "tools/drive/world.h"
 
 namespace brambek::drive {
@@ -36,9 +37,12 @@ struct Arguments {
         const int count = clients ? parseInt(*clients).value_or(0) : 1;
         if (count < 1 || count > mostClients) return Failure{fmt::format("--clients must be 1 to {}", mostClients)};
 
+        DeviceFacts device = desktopFacts();
+        // A new player's nick is made of the model's name.
+        if (guests) device.model = "Guest";
         const bool outside = launch.config || realtime;
         return Options{.launch = *resolved,
-                       .device = desktopFacts(),
+                       .device = device,
                        .seed = seed ? static_cast<std::uint64_t>(*parseInt64(*seed)) : freshSeed(),
                        .clients = count,
                        .network = standin   ? NetworkKind::standin
@@ -79,6 +83,10 @@ int runScript(World& world) {
     return failed ? 1 : 0;
 }
 
+[[noreturn]] int runGuests(World& world) {
+    for (Guests guests(world);;) guests.step();
+}
+
 int run(int argc, char** argv) {
     CommandLine commandLine("brambek-drive",
                             "The game without a window. Reads one command a line and answers each in JSON.\n"
@@ -91,10 +99,9 @@ int run(int argc, char** argv) {
 
     const auto options = arguments.resolve();
     if (!options) return commandLine.fail(options.error());
-    if (arguments.guests) return commandLine.fail("--guests needs the online table, which this build does not have");
     const auto world = World::start(*options);
     if (!world) return commandLine.fail(world.error());
-    return runScript(**world);
+    return arguments.guests ? runGuests(**world) : runScript(**world);
 }
 
 }  // namespace

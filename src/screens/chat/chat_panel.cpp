@@ -45,7 +45,9 @@ ChatPanel::ChatPanel(Game& game, ChatListener listener) : View(game), listener_(
 
 void ChatPanel::addWindow() {
     // The backdrop lets the touch go on to the card or the button beneath it.
-    newRect(game.stage.center() - Vec2{x, 0}, {3000, 3000}, Color::clear()).onTouch([this](const Touch& touch) {
+    backdrop_ = &newRect(game.stage.center() - Vec2{x, 0}, {3000, 3000}, Color::clear());
+    backdrop_->isVisible = false;
+    backdrop_->onTouch([this](const Touch& touch) {
         if (touch.phase == TouchPhase::ended) closeChat();
         return false;
     });
@@ -97,6 +99,7 @@ float ChatPanel::closedX() const {
 }
 
 void ChatPanel::slideTo(float goal) {
+    backdrop_->isVisible = goal < closedX();
     cancelTransitions();
     animate({.time = slideTime, .x = goal, .easing = Easing::inOutCubic});
 }

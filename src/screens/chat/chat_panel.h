@@ -68,6 +68,7 @@ private:
     float lastY_ = 0;
     int messageUnviewed_ = 0;
 
+    Node* backdrop_ = nullptr;
     View* badge_ = nullptr;
     Label* badgeCount_ = nullptr;
     MessageList* messageView_ = nullptr;

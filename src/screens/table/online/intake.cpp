@@ -4,6 +4,7 @@
 
 #include "base/error_log_vars.h"
 #include "screens/table/online/selected_options.h"
+#include "services/appmetrica.h"
 #include "services/lobby_api.h"
 #include "services/online_table_params.h"
 #include "shell/session.h"
@@ -73,6 +74,7 @@ void Intake::rejoin() {
 void Intake::markStart() {
     playersWaitingTimer_.reset();
     link.markStart();
+    game_.appmetrica.reportGameStart();
 }
 
 void Intake::initPlayerData() {

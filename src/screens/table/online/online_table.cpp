@@ -19,8 +19,10 @@ OnlineTable::OnlineTable(Game& game)
     : Screen(game),
       view_(add<TableView>(game, styleOf(game, game.session.onlineSelectedGame))),
       flow_(std::make_unique<MatchFlow>(view_, protocol::rulesOf(game.session.onlineSelectedGame))) {
+    game.bugsnag.leaveBreadcrumb("Gamenetwork scene:show will start");
     flow_->match.terms.bet = game.session.onlineSelectedGame.bet;
     game.analytics.logEvent("startGameNetwork");
+    game.bugsnag.leaveBreadcrumb("Gamenetwork scene:show will end");
 }
 
 OnlineTable::~OnlineTable() = default;
