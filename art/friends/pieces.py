@@ -60,7 +60,14 @@ def banner(w, h, lang):
     face = box(16, 10, w - 32, h - 22, 12)
     body = _placed(plate(w - 20, h - 10, tint="oxblood", lit=1), 10, 4, w - 20, h - 10)
     body += clip(face, sunburst(84, h / 2, 190, .35)) + heap(84, h - 24, (5,), 26) + chest(84, h - 26, 100)
-    return body + _words(266, 48, title, 25) + _placed(divider(210, 20), 161, 64, 210, 20) + _words(266, 98, offer, 20)
+    return body + _words(266, 48, title, 22) + _placed(divider(210, 20), 161, 64, 210, 20) + _words(266, 98, offer, 19)
+
+
+def contact(w, h, glyph, tint):
+    """The photo of a contact that is no player."""
+    ground = box(0, 0, w, h)
+    body = fill(ground, tint) + fill(ground, "dome") + sunburst(w / 2, h / 2, w * .7)
+    return body + at(w / 2, h / 2, fx("edge", emblem(glyph, w * .58)))
 
 
 def gifts_news(w, h):

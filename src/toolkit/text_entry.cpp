@@ -18,7 +18,8 @@ LabelSpec mirrorSpec(const TextEntrySpec& spec) {
             .color = spec.color,
             .anchor = anchor::left,
             .wrapWidth = spec.wraps ? spec.size.x - 2 * margin : 0,
-            .align = spec.align};
+            .align = spec.align,
+            .shadow = spec.color == ink::onParchment ? noShadow : std::optional(dropShadow)};
 }
 
 LabelSpec placeholderSpec(const TextEntrySpec& spec) {

@@ -3,7 +3,7 @@
 #include "base/digest.h"
 #include "base/numbers.h"
 #include "protocol/actions/profile.h"
-#include "standin/core.h"
+#include "standin/friends/social.h"
 
 namespace brambek::standin {
 namespace {
@@ -23,8 +23,13 @@ Response upload(Core& core, const Request& request) {
 
 Response download(Core& core, const Request& request) {
     const auto stored = core.store.row("SELECT jpeg FROM avatars WHERE path = ?", {request.path()})["jpeg"].asText();
-    if (!stored) return notFound();
-    return {.contentType = "image/jpeg", .body = base64Decode(*stored).value_or("")};
+    if (stored) return {.contentType = "image/jpeg", .body = base64Decode(*stored).value_or("")};
+    for (const UserID contact : {social::newsContact, social::supportContact}) {
+        if (request.path() != protocol::avatarPath(contact)) continue;
+        const auto shipped = core.readResource("standin/contacts/" + toText(contact) + ".jpg");
+        if (shipped) return {.contentType = "image/jpeg", .body = *shipped};
+    }
+    return notFound();
 }
 
 Response removeAvatar(Core& core, const Call& call) {

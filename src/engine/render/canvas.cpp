@@ -20,9 +20,9 @@ bool Canvas::clipTo(const Transform& toPixels, Rect box, const Texture* mask) {
     const auto toUnit = (toPixels * Transform{box.width(), 0, 0, box.height(), box.left, box.top}).inverse();
     if (box.empty() || !toUnit) return false;
 
-    Clip clip = list_.clips[clip_];
+    Scissor clip = list_.clips[clip_];
     const Rect bounds = toPixels.apply(box);
-    if ((mask != nullptr || !isUpright(toPixels)) && clip.stencilCount < Clip::maxStencils) {
+    if ((mask != nullptr || !isUpright(toPixels)) && clip.stencilCount < Scissor::maxStencils) {
         const Vec2 scale = scaleOf(toPixels);
         clip.stencils[clip.stencilCount++] = {*toUnit, {box.width() * scale.x, box.height() * scale.y}, mask};
     }

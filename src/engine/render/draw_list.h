@@ -58,7 +58,7 @@ struct Stencil {
     const Texture* texture = nullptr;
 };
 
-struct Clip {
+struct Scissor {
     /// Stencils nested deeper than this clip to their upright bounds only.
     static constexpr int maxStencils = 4;
 
@@ -85,7 +85,7 @@ struct Pass {
 
 struct DrawList {
     std::vector<Quad> quads;
-    std::vector<Clip> clips;
+    std::vector<Scissor> clips;
     std::vector<Batch> batches;
     /// To be run from the last to the first: a pass comes before those that draw the textures it reads.
     std::vector<Pass> passes;

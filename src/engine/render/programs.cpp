@@ -169,8 +169,8 @@ Program build(const Material& material, int stencilCount, Problems& problems) {
         return {};
     }
 
-    std::array<GLint, Clip::maxStencils> stencilUnits{};
-    for (int i = 0; i < Clip::maxStencils; ++i) stencilUnits[i] = firstStencilUnit + i;
+    std::array<GLint, Scissor::maxStencils> stencilUnits{};
+    for (int i = 0; i < Scissor::maxStencils; ++i) stencilUnits[i] = firstStencilUnit + i;
     const auto place = [id](const char* name) { return glGetUniformLocation(id, name); };
     glUseProgram(id);
     glUniform1i(place("picture"), pictureUnit);

@@ -136,7 +136,7 @@ void Renderer::runPass(const DrawList& list, const Pass& pass, unsigned target) 
     const Program* inUse = nullptr;
     std::uint32_t clipInUse = 0;
     for (const Batch& batch : std::span(list.batches).subspan(pass.firstBatch, pass.batchCount)) {
-        const Clip& clip = list.clips[batch.clip];
+        const Scissor& clip = list.clips[batch.clip];
         const Program& program = programs_.find(batch.material, clip.stencilCount);
         if (program.id == 0) continue;
         if (&program != inUse) {
@@ -161,14 +161,14 @@ void Renderer::useMaterial(const Program& program, const Material& material, flo
     glUniform1f(program.seconds, seconds);
 }
 
-void Renderer::useClip(const Program& program, const Clip& clip, PixelSize size, bool flipped) {
+void Renderer::useClip(const Program& program, const Scissor& clip, PixelSize size, bool flipped) {
     const auto height = static_cast<float>(size.height);
     glScissor(static_cast<GLint>(clip.box.left), static_cast<GLint>(flipped ? height - clip.box.bottom : clip.box.top),
               static_cast<GLsizei>(clip.box.width()), static_cast<GLsizei>(clip.box.height()));
     if (clip.stencilCount == 0) return;
 
     const Transform fragmentToPixel = flipped ? Transform{1, 0, 0, -1, 0, height} : Transform{};
-    std::array<std::array<float, 8>, Clip::maxStencils> rows{};
+    std::array<std::array<float, 8>, Scissor::maxStencils> rows{};
     for (int i = 0; i < clip.stencilCount; ++i) {
         const Stencil& stencil = clip.stencils[i];
         const Transform t = stencil.toUnit * fragmentToPixel;

@@ -30,7 +30,7 @@ private:
     void uploadQuads(const DrawList& list);
     void runPass(const DrawList& list, const Pass& pass, unsigned target);
     void useMaterial(const Program& program, const Material& material, float seconds);
-    void useClip(const Program& program, const Clip& clip, PixelSize size, bool flipped);
+    void useClip(const Program& program, const Scissor& clip, PixelSize size, bool flipped);
 
     Stage& stage_;
     Painter painter_;

@@ -1,5 +1,6 @@
 #include "screens/friends/message_bubble.h"
 
+#include "base/strings.h"
 #include "platform/device.h"
 #include "screens/chat/smile_bar.h"
 #include "screens/friends/parts.h"
@@ -78,7 +79,7 @@ float MessageBubble::addBody(View& body, std::string_view text) {
     for (const Block& block : blocks) {
         const float taken = block.kind == Block::Kind::image  ? addImage(body, block, top)
                             : block.kind == Block::Kind::link ? addLink(body, block, top)
-                                                              : addText(body, block.text, top);
+                                                              : addText(body, trim(block.text), top);
         if (taken > 0) top += taken + blockGap;
     }
     return top;

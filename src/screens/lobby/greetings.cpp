@@ -6,6 +6,7 @@
 #include "screens/shop/premium_window.h"
 #include "screens/shop/starter_pack.h"
 #include "services/chat.h"
+#include "services/friends_api.h"
 #include "services/server_api.h"
 #include "shell/event_dispatcher.h"
 #include "shell/player.h"
@@ -35,6 +36,7 @@ void offerPremiumAfterAds(Game& game) {
 void greetPlayer(Screen& scene) {
     Game& game = scene.game;
     rewards::showDueRewards(game, scene);
+    game.friendsAPI.checkAndSendPaidGift();
     getBalance(game);
     updateUserStatus(game);
     if (!game.session.blacklistInited) game.eventDispatcher.dispatch(GetIgnoredUsersForChat{});
