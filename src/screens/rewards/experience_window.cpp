@@ -26,7 +26,7 @@ constexpr float blockY = -53;
 constexpr float loneBlockY = 25;
 constexpr float dropAfterVideo = 78;
 constexpr float dropForLevelUp = 164;
-constexpr Vec2 offerAt{182, 164};
+constexpr Vec2 offerAt{192, 166};
 constexpr Vec2 levelCoinAt{0, -112};
 constexpr int slideTime = 500;
 
@@ -112,14 +112,14 @@ private:
 
         button.addLabel({.key = "coinov",
                          .text = translate("coinov") + ' ' + toLower(translate("and_text")) + " XP",
-                         .at = {38, -22},
+                         .at = {38, -20},
                          .size = 32,
                          .font = BEBASBOLD,
                          .maxWidth = 200});
         Label& with = button.addLabel(
             {.text = toLower(translate("level_up_premium_for")), .size = 18, .font = PTSANSREG, .maxWidth = 90});
         Picture& ribbon = button.addPicture({.image = tierLook(premiumTier).ribbon(), .scale = 0.62});
-        Group& line = createAndAlignHorizontalGroup(button, {38, 20}, {{with, 0, -3}, {ribbon, 4}});
+        Group& line = createAndAlignHorizontalGroup(button, {38, 19}, {{with, 0, -3}, {ribbon, 4}});
         shining(ribbon, {.delay = 1500});
         addFlickeringFlare(into(line), ribbon.position() + Vec2{42, -14}, {0.4, 0.2, 1000});
     }

@@ -24,7 +24,7 @@ using Type = LevelReward::Type;
 
 constexpr Vec2 prizeAt{0, -30};
 constexpr float starsY = 84;
-constexpr Vec2 captionAt{0, 144};
+constexpr Vec2 captionAt{0, 147};
 constexpr Vec2 buttonAt{0, 214};
 constexpr float captionWidth = 224;
 constexpr double countInSeconds = 2;
@@ -119,7 +119,7 @@ void LevelCard::addVisual(VisualType type, std::string_view caption) {
     if (isBoard) addPicture({.image = "images/level_gifts/card-background"});
 
     insert(*tile.frameGroup);
-    tile.frameGroup->moveTo({0, starsY + 4});
+    tile.frameGroup->moveTo({0, starsY - 2});
     tile.frameGroup->setScale(0.85f);
     addCaption(caption);
 }

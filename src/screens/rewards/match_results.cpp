@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::array<float, 4> columnX{-385, -165, 145, 368};
 constexpr float platesY = -252;
-constexpr Vec2 chestAt{0, 180};
+constexpr Vec2 chestAt{0, 186};
 constexpr Vec2 chestMouth = chestAt + Vec2{0, -10};
 
 constexpr int resultWait = 3000;
@@ -64,8 +64,9 @@ private:
         Sprite& chest = chest_->addSprite("chest");
         chest.setScale(1.7f);
         chest.after(500, [&chest] { chest.play(); });
-        chest_->addPicture({.image = "images/results/brambek", .at = {-250, 120}, .rotation = -8});
-        chest_->addPicture({.image = "images/results/coins-logo", .at = {0, 158}});
+        for (const float x : {-200.0f, 200.0f})
+            chest_->addPicture({.image = "images/results/coins-logo", .at = {x, 152}});
+        chest_->addPicture({.image = "images/results/brambek", .at = {0, 142}, .scale = 0.85});
         for (const Vec2 at : {Vec2{-150, 26}, Vec2{152, 104}}) addFlickeringFlare(*chest_, at, {0.3, 0.2, 2500});
     }
 

@@ -51,7 +51,7 @@ void ResultColumn::addName() {
                                   .size = 27.5,
                                   .font = BEBASBOLD,
                                   .hexColor = getUserNickColor(premiumType_, player_.color),
-                                  .maxWidth = 160,
+                                  .maxWidth = 140,
                                   .premiumType = premiumType_});
     createAndAlignHorizontalGroup(*this, {0, nameY}, {rank, {name, 4}});
 }

@@ -29,8 +29,8 @@ WeeklyCover::WeeklyCover(Game& game, const DailyReward& daily)
         addFlickeringFlare(*this, cardAt + offset, {0.5, 0.3, 1000});
 
     addPicture({.image = tierLook(daily.ptype).ribbon(), .at = {0, 186}, .scale = 0.85});
-    addPicture({.image = "images/daily-reward/title-ribbon", .at = {0, titleY}});
-    addLabel({.key = "card_back_of_the_week", .at = {0, titleY - 6}, .size = 22, .font = PTSERIF, .maxWidth = 190});
+    addPicture({.image = "images/daily-reward/title-ribbon", .at = {0, titleY}, .scale = 0.94});
+    addLabel({.key = "card_back_of_the_week", .at = {0, titleY - 6}, .size = 22, .font = PTSERIF, .maxWidth = 180});
     rebuildButton();
 }
 
