@@ -1,5 +1,6 @@
 #include "screens/rewards/experience_window.h"
 #include "screens/rewards/match_results.h"
+#include "shell/catalogue.h"
 #include "tests/rewards/rewarded_player.h"
 
 namespace brambek {
@@ -25,6 +26,8 @@ protected:
         }
         std::vector<std::string> texts;
         for (const auto& [x, text] : byColumn) texts.push_back(text);
+        // A gold text is several layers side by side.
+        texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
         return texts;
     }
 
@@ -112,6 +115,34 @@ TEST_F(Experience, AVideoWaitsForTheGainAndCanBringTheLevel) {
     games.run("until key level_up \n wait 600 \n tap image close-btn \n until scene levelrewards");
     EXPECT_EQ(account().experience, 110);
     EXPECT_EQ(account().coins, standin::Accounts::startingCoins + 50);
+}
+
+TEST_F(Experience, ThePremiumWindowTakesOverTheWayBack) {
+    gain(82, 97);
+    games.run("wait 300 \n tap image premium-btn \n until key premium_benefits \n wait 300");
+    EXPECT_EQ(handled, 0);
+    games.run("back \n gone key premium_benefits");
+    EXPECT_EQ(handled, 1);
+}
+
+class FirstMatch : public RewardedPlayer {
+protected:
+    FirstMatch() : RewardedPlayer(4) {}
+};
+
+TEST_F(FirstMatch, LeadsThroughResultsAndALevelUpToAClaimedChest) {
+    // Even a loser's experience reaches the second level from here.
+    games.standin().accounts.addExperience(game.player.userID, 10);
+    games.run("host \n @2 join \n @3 join \n @4 join \n until scene gamenetwork");
+    games.run("autoplay on \n @2 autoplay on \n @3 autoplay on \n @4 autoplay on");
+    games.run("until key your_team2 3600000 \n autoplay off \n until key level_up 60000 \n wait 600");
+    games.run("tap image close-btn \n until key level_rewards_collect \n tap key level_rewards_collect");
+    games.run("until image stars-tablet \n tap at 100 100 \n until key received");
+    const std::vector<int> won = game.catalogue.newCardsInCollection();
+    ASSERT_EQ(won.size(), 1u);
+    EXPECT_TRUE(games.standin().designs.owns(game.player.userID, won.front()));
+    expectServersBalances();
+    EXPECT_THAT(games.problems(), testing::IsEmpty());
 }
 
 }  // namespace

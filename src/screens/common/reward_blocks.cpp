@@ -95,6 +95,7 @@ void addBlockCaption(const Builder& block, std::string_view key, std::string_vie
 Group& addBlockAmount(const Builder& block, Kind kind, std::int64_t amount) {
     // A digit's frame has a margin for its shadow.
     constexpr float overlap = -14;
+    block.addPicture({.image = "images/results/chest-shadow", .at = {0, 56}, .size = Vec2{220, 90}});
     std::vector<RowItem> digits;
     for (const char digit : toText(amount)) {
         digits.emplace_back(block.addSheetFrame("starter", {&digit, 1}), digits.empty() ? 0 : overlap);

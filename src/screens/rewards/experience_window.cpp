@@ -8,6 +8,7 @@
 #include "screens/rewards/level_block.h"
 #include "screens/rewards/level_rewards_scene.h"
 #include "screens/rewards/tier_look.h"
+#include "screens/shop/premium_window.h"
 #include "services/ad_policy.h"
 #include "shell/crash_breadcrumbs.h"
 #include "shell/event_dispatcher.h"
@@ -174,7 +175,7 @@ private:
 
     void choosePremium() {
         game.bugsnag.leaveBreadcrumb("EXP popup show premium window click");
-        close(handler_);
+        close([this] { shop::showPremiumWindow(game, handler_); });
     }
 
     void leave() {

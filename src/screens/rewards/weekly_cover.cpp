@@ -3,6 +3,7 @@
 #include "screens/common/card_reveal.h"
 #include "screens/common/lights.h"
 #include "screens/rewards/tier_look.h"
+#include "screens/shop/premium_window.h"
 #include "shell/player.h"
 #include "toolkit/button.h"
 
@@ -46,7 +47,7 @@ void WeeklyCover::rebuildButton() {
 }
 
 void WeeklyCover::claim() {
-    if (!game.player.isPremium) return;
+    if (!game.player.isPremium) return shop::showPremiumWindow(game);
     getPremiumCard(game, cardID_, *this, [this] {
         rebuildButton();
         getPremiumCardAnmiation(game, cardID_, cardType_);
