@@ -29,6 +29,11 @@ CardTile::CardTile(Game& game, const CardTileSpec& spec) : View(game) {
         addCard(id);
     }
     addStars();
+    if (spec.stars) return;
+    // The row of a design that is not in the catalogue yet arrives ahead of its picture.
+    game.eventDispatcher.on<UpdateImage>(*this, [this, id](const UpdateImage& update) {
+        if (update.cardID.visual == id) setStars(this->game.catalogue.find(id).value_or(Visual{.stars = stars}).stars);
+    });
 }
 
 // The card's upper part shows, as though it stood in the panel of stars.
@@ -58,9 +63,17 @@ void CardTile::addStars() {
     frameGroup = &addView();
     frameGroup->setScale(type == VisualType::board ? 0.67f : 1);
     starsTable = &frameGroup->newImage("images/appearance/stars-tablet", {}, Vec2{264, 97});
+    starRow_ = &frameGroup->newGroup();
+    setStars(stars);
+}
+
+void CardTile::setStars(int count) {
+    stars = count;
+    if (!starRow_) return;
+    starRow_->removeChildren();
     for (int i = 0; i < maxStars; ++i) {
         const char* const star = i < stars ? "images/appearance/star1" : "images/appearance/star2";
-        frameGroup->newImage(star, {-75 + 37 * i, 0}, Vec2{39, 38});
+        starRow_->newImage(star, {-75 + 37 * i, 0}, Vec2{39, 38});
     }
 }
 

@@ -37,6 +37,9 @@ private:
     void addCard(int id);
     void addBoard(int id, bool onlyImage);
     void addStars();
+    void setStars(int count);
+
+    Handle<Group> starRow_;
 };
 
 CardTile& showCardImage(const Builder& into, const CardTileSpec& spec);

@@ -53,7 +53,7 @@ public:
                       .alpha = 1,
                       .scale = sizes.cardScale,
                       .easing = options.useGlow ? Easing::outCubic : Easing::outBack});
-        addStars(tile.stars);
+        addStars(tile);
         closed.connect(game.stage.root(), [&game, onClosed = std::move(options.onClosed)] {
             game.eventDispatcher.dispatch(LootBoxRemoved{});
             if (onClosed) onClosed();
@@ -89,13 +89,14 @@ private:
         tile.addPicture({.image = "images/level_gifts/board-frame", .scale = 1 / boardSizes.cardScale}).toBack();
     }
 
-    void addStars(int earned) {
+    void addStars(const CardTile& tile) {
         addPicture({.image = "images/appearance/stars-tablet", .at = {0, starsY}, .scale = 1.43, .alpha = 0})
             .animate({.time = 350, .delay = starsAppear, .alpha = 1});
         for (int i = 1; i <= starSlots; ++i) popStar("images/appearance/star2", i, starsAppear + 100 * i, 150);
-        for (int i = 1; i <= std::min(earned, starSlots); ++i) {
-            popStar("images/appearance/star1", i, cardArrives + 400 * i, 300);
-        }
+        // By then the tile knows the stars even of a design that had to be fetched.
+        after(cardArrives, [this, &tile] {
+            for (int i = 1; i <= std::min(tile.stars, starSlots); ++i) popStar("images/appearance/star1", i, 400 * i, 300);
+        });
     }
 
     void popStar(std::string_view image, int slot, int delay, int time) {

@@ -27,7 +27,7 @@ constexpr float blockY = -53;
 constexpr float loneBlockY = 25;
 constexpr float dropAfterVideo = 78;
 constexpr float dropForLevelUp = 164;
-constexpr Vec2 offerAt{192, 166};
+constexpr Vec2 offerAt{192, 168};
 constexpr Vec2 levelCoinAt{0, -112};
 constexpr int slideTime = 500;
 
@@ -92,10 +92,10 @@ private:
         GoldText& coins = button.addGoldText(
             {.text = shortCodeCaps(videoCoins(game.settings)), .size = 47, .font = BEBASBOLD, .maxWidth = 130});
         Picture& coin = button.addPicture({.image = "images/results/flying-coin", .scale = 0.5});
-        createAndAlignHorizontalGroup(button, {36, -20}, {coins, {coin, 6}});
+        createAndAlignHorizontalGroup(button, {36, -17}, {coins, {coin, 6}});
         shining(coin);
         button.addLabel({.text = "+" + toText(std::ceil(baseGain_)) + " XP",
-                         .at = {36, 22},
+                         .at = {36, 23},
                          .size = 32,
                          .font = BEBASBOLD,
                          .maxWidth = 180});

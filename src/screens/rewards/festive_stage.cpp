@@ -1,12 +1,16 @@
 #include "screens/rewards/festive_stage.h"
 
 #include "engine/sprite.h"
+#include "toolkit/layout.h"
+#include "toolkit/view.h"
 
 namespace brambek::rewards {
 namespace {
 
 constexpr float curtainsWidth = 1366;
 constexpr float headerY = -334;
+/// For a button beside the header.
+constexpr float cornerRoom = 108;
 
 constexpr std::pair<std::string_view, float> suits[] = {{"images/results/trephi", -305},
                                                         {"images/results/chervi", -252},
@@ -21,9 +25,11 @@ void addCurtains(const Builder& into) {
 }
 
 void addSuitsHeader(const Builder& into, std::string_view titleKey) {
-    into.addPicture({.image = "images/results/header-bg", .at = {0, headerY}});
-    for (const auto& [image, x] : suits) into.addPicture({.image = image, .at = {x, headerY}, .scale = 0.85});
-    into.addTitle(titleKey, {0, headerY - 2}, 430, 42);
+    View& header = into.addView({0, headerY});
+    header.addPicture({.image = "images/results/header-bg"});
+    for (const auto& [image, x] : suits) header.addPicture({.image = image, .at = {x, 0}, .scale = 0.85});
+    header.addTitle(titleKey, {0, -2}, 430, 42);
+    setMaxWidth(header, into.game.stage.width() - 2 * cornerRoom);
 }
 
 Sprite& addChestLight(const Builder& into, Vec2 at, int delay) {

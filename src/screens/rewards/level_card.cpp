@@ -172,14 +172,14 @@ void LevelCard::addState() {
         addLabel({.key = "received", .at = buttonAt, .size = 32, .font = BEBASBOLD, .maxWidth = 170});
     } else {
         addPicture({.image = "images/level_gifts/btn-waiting", .at = buttonAt});
-        addPicture({.image = "images/level_gifts/attention", .at = buttonAt + Vec2{-86, -1}});
+        addPicture({.image = "images/level_gifts/attention", .at = buttonAt + Vec2{-66, -2}});
         addRichText({.key = "level_rewards_increase_level",
-                     .at = buttonAt + Vec2{16, -1},
+                     .at = buttonAt + Vec2{16, -2},
                      .width = 170,
                      .size = 26,
                      .font = BEBASBOLD,
                      .color = Color::grey(0.88f),
-                     .lineheight = 24,
+                     .lineheight = 23,
                      .replacecolor = ink::blue});
     }
     addPicture({.image = "images/level_gifts/card-overlay", .alpha = 0.6});

@@ -34,6 +34,8 @@ void LevelRewardsScene::onShow() {
                 .size = Vec2{std::max(stage.width(), backgroundWidth), stage.height()}});
     track_ = &addView();
     add<CountingHeaderBar>(game);
+    // A level-up leads here straight from a match, whose coins the stored balance does not hold yet.
+    getBalance(game);
     loader_ = addLoader(stage.center());
     getLevelRewards(game, *this, [this](const std::vector<LevelReward>& rewards) { showLevelRewards(rewards); });
 }

@@ -12,8 +12,8 @@
 namespace brambek::rewards {
 namespace {
 
-constexpr float nameY = -196;
-constexpr float statusY = -169;
+constexpr float nameY = -198;
+constexpr float statusY = -172;
 constexpr Vec2 avatarAt{0, -82};
 constexpr Vec2 markAt{60, -130};
 constexpr Vec2 amountAt{0, 18};
