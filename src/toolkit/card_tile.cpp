@@ -30,9 +30,9 @@ CardTile::CardTile(Game& game, const CardTileSpec& spec) : View(game) {
     }
     addStars();
     if (spec.stars) return;
-    // The row of a design that is not in the catalogue yet arrives ahead of its picture.
-    game.eventDispatcher.on<UpdateImage>(*this, [this, id](const UpdateImage& update) {
-        if (update.cardID.visual == id) setStars(this->game.catalogue.find(id).value_or(Visual{.stars = stars}).stars);
+    game.eventDispatcher.on<VisualDescribed>(*this, [this, id](const VisualDescribed& event) {
+        if (event.id != id) return;
+        if (const auto described = this->game.catalogue.find(id)) setStars(described->stars);
     });
 }
 

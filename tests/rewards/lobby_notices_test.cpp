@@ -73,6 +73,15 @@ TEST_F(LobbyNotices, APremiumPlayerTakesTheCover) {
     EXPECT_THAT(game.catalogue.newCardsInCollection(), testing::ElementsAre(cover));
 }
 
+TEST_F(LobbyNotices, OthersAreOfferedPremiumAndThenMoreCoins) {
+    enterLobby();
+    games.run("tap image cover-btn \n until key premium_benefits \n wait 300 \n back \n gone key premium_benefits");
+    EXPECT_TRUE(games.sent("getPremiumCard").empty());
+    games.run("tap image get-btn \n until key get_more_coins \n wait 300 \n tap key get_more_coins \n until scene shop");
+    settle();
+    expectServersBalances();
+}
+
 TEST_F(LobbyNotices, TheEndedSeasonIsNamedAndPaidOnceAndThenTheNewOneAnnounced) {
     const std::int64_t ended = games.standin().calendar.season();
     games.standin().accounts.addExperience(game.player.userID, 15);
