@@ -77,7 +77,8 @@ TEST_F(LobbyNotices, OthersAreOfferedPremiumAndThenMoreCoins) {
     enterLobby();
     games.run("tap image cover-btn \n until key premium_benefits \n wait 300 \n back \n gone key premium_benefits");
     EXPECT_TRUE(games.sent("getPremiumCard").empty());
-    games.run("tap image get-btn \n until key get_more_coins \n wait 300 \n tap key get_more_coins \n until scene shop");
+    games.run(
+        "tap image get-btn \n until key get_more_coins \n wait 300 \n tap key get_more_coins \n until scene shop");
     settle();
     expectServersBalances();
 }

@@ -136,7 +136,7 @@ TEST_F(FirstMatch, LeadsThroughResultsAndALevelUpToAClaimedChest) {
     games.run("host \n @2 join \n @3 join \n @4 join \n until scene gamenetwork");
     games.run("autoplay on \n @2 autoplay on \n @3 autoplay on \n @4 autoplay on");
     games.run("until key your_team2 3600000 \n autoplay off \n until key level_up 60000 \n wait 600");
-    games.run("tap image close-btn \n until key level_rewards_collect \n tap key level_rewards_collect");
+    games.run("tap image close-btn \n until key level_rewards_chest1 \n tap at 963 652");
     games.run("until image stars-tablet \n tap at 100 100 \n until key received");
     const std::vector<int> won = game.catalogue.newCardsInCollection();
     ASSERT_EQ(won.size(), 1u);

@@ -95,7 +95,8 @@ private:
         for (int i = 1; i <= starSlots; ++i) popStar("images/appearance/star2", i, starsAppear + 100 * i, 150);
         // By then the tile knows the stars even of a design that had to be fetched.
         after(cardArrives, [this, &tile] {
-            for (int i = 1; i <= std::min(tile.stars, starSlots); ++i) popStar("images/appearance/star1", i, 400 * i, 300);
+            for (int i = 1; i <= std::min(tile.stars, starSlots); ++i)
+                popStar("images/appearance/star1", i, 400 * i, 300);
         });
     }
 
