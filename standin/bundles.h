@@ -16,6 +16,6 @@ struct Bundle {
     std::array<int, 3> designs;
 };
 
-inline constexpr Bundle ownBundle{201, "Brambek", "TAVERN", 3, 50'000, {30, 25, 28}};
+inline constexpr Bundle ownBundle{201, "Brambek", "FEAST", 3, 50'000, {30, 25, 28}};
 
 }  // namespace brambek::standin

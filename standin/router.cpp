@@ -59,11 +59,11 @@ Response Router::callAction(const Route& route, Form form) {
     Call call{.form = std::move(form)};
     call.user = accounts_.find(call.number("userid").value_or(0)).value_or(Account{});
 
-    const bool needsAccount = !action.is(protocol::anonymous) && std::ranges::count(action.fields, "userid") > 0;
-    if (needsAccount && call.user.id == 0) return forbidden();
-    if (action.isSigned() && !(protocol::hasValidSignature(action, call.form, signing_) &&
-                               accounts_.ownsDevice(call.user.id, call.text("deviceID")))) {
-        return forbidden();
+    const bool namesAccount = std::ranges::count(action.fields, "userid") > 0;
+    if (namesAccount && !action.is(protocol::anonymous) && call.user.id == 0) return forbidden();
+    if (action.isSigned()) {
+        if (!protocol::hasValidSignature(action, call.form, signing_)) return forbidden();
+        if (namesAccount && !accounts_.ownsDevice(call.user.id, call.text("deviceID"))) return forbidden();
     }
     return route.handler(call);
 }

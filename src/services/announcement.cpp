@@ -12,7 +12,7 @@
 #include "shell/config.h"
 #include "shell/constants.h"
 #include "shell/database.h"
-#include "shell/device_language.h"
+#include "shell/device_texts.h"
 #include "shell/settings.h"
 
 namespace brambek {
@@ -57,7 +57,7 @@ void Announcement::checkAnnouncement() {
 void Announcement::fetch() {
     const protocol::Values values{{"app_name", appName},
                                   {"system", services_.config.platformName()},
-                                  {"lang", knownDeviceLanguage(services_.platform.device.facts().language)},
+                                  {"lang", DeviceTexts(services_, "announcement").language},
                                   {"ver", appVersion}};
     services_.gateway.call(protocol::actions::getAnnouncement, values).listen(*this, [this](const Reply& reply) {
         saveAnnouncement(reply);

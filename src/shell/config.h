@@ -53,7 +53,7 @@ struct Config {
     bool testAds = true;
 
     /// As the device reports it.
-    std::string_view platformName() const { return isAndroid() ? "Android" : "iPhone OS"; }
+    std::string_view platformName() const { return isAndroid() ? "Android" : "iOS"; }
     bool isAndroid() const { return platform == Phone::android; }
     bool isIOS() const { return platform == Phone::ios; }
 

@@ -23,6 +23,8 @@ void addLeaderboards(Core& core);
 void addFriends(Core& core);
 void addMessages(Core& core);
 void addGifts(Core& core);
+void addOutreach(Core& core);
+void addPromoCodes(Core& core);
 void addDailyRewards(Core& core);
 void addLevelRewards(Core& core);
 void addSeasons(Core& core);
@@ -47,6 +49,8 @@ inline constexpr void (*features[])(Core&) = {
     addFriends,
     addMessages,
     addGifts,
+    addOutreach,
+    addPromoCodes,
     addDailyRewards,
     addLevelRewards,
     addSeasons,

@@ -24,7 +24,7 @@ Response servePicture(Core& core, const Request& request) {
 }  // namespace
 
 void addStaticFiles(Core& core) {
-    for (const char* folder : {"/static/", "/announcements/"}) {
+    for (const char* folder : {"/static/", "/announcements/", "/games/"}) {
         core.router.onGet(folder, core.bind(servePicture));
     }
     core.router.onGet("/ping.txt", [](const Request&) { return textReply("PONG"); });

@@ -27,10 +27,11 @@ constexpr std::array faceFiles{
     FaceFile{"DejaVuSans", "fonts/DejaVuSans.ttf"},
     FaceFile{"DroidSansFallback", "fonts/DroidSansFallbackFull.ttf"},
     FaceFile{"Loma", "fonts/Loma.otf"},
+    FaceFile{"NanumSquare", "fonts/NanumSquareB.ttf"},
 };
 constexpr std::uint32_t defaultFace = 0;
 /// Tried in this order for a character that the text's own face lacks.
-constexpr std::array<std::uint32_t, 5> fallbackFaces{1, 0, 4, 6, 5};
+constexpr std::array<std::uint32_t, 6> fallbackFaces{1, 0, 4, 6, 5, 7};
 
 /// With no usable font at all, each character is a box of these proportions.
 constexpr std::uint32_t boxFace = faceFiles.size();

@@ -93,23 +93,29 @@ void addBlockCaption(const Builder& block, std::string_view key, std::string_vie
 }
 
 Group& addBlockAmount(const Builder& block, Kind kind, std::int64_t amount) {
+    return addDigits(block, {0, 56}, amount, kind == Kind::crystals ? crystalDigitScale : coinDigitScale, textWidth);
+}
+
+Group& addDigits(const Builder& into, Vec2 at, std::int64_t amount, float scale, float maxWidth) {
     // A digit's frame has a margin for its shadow.
     constexpr float overlap = -14;
     block.addPicture({.image = "images/results/chest-shadow", .at = {0, 56}, .size = Vec2{220, 90}});
     std::vector<RowItem> digits;
     for (const char digit : toText(amount)) {
-        digits.emplace_back(block.addSheetFrame("starter", {&digit, 1}), digits.empty() ? 0 : overlap);
+        digits.emplace_back(into.addSheetFrame("starter", {&digit, 1}), digits.empty() ? 0 : overlap);
     }
-    Group& row = createAndAlignHorizontalGroup(block.target(), {0, 56}, digits);
-    row.setScale(std::min(kind == Kind::crystals ? crystalDigitScale : coinDigitScale, textWidth / row.size().x));
+    Group& row = createAndAlignHorizontalGroup(into.target(), at, digits);
+    row.setScale(std::min(scale, maxWidth / row.size().x));
     return row;
 }
 
+std::string_view daysWordKey(std::int64_t days) {
+    if (days == 1) return "level_rewards_days1";
+    return days <= 4 ? "level_rewards_days24" : "level_rewards_days5more";
+}
+
 std::string forDaysText(const Builder& texts, std::int64_t days) {
-    const char* const word = days == 1   ? "level_rewards_days1"
-                             : days <= 4 ? "level_rewards_days24"
-                                         : "level_rewards_days5more";
-    return texts.translate("level_rewards_for") + ' ' + toText(days) + ' ' + texts.translate(word);
+    return texts.translate("level_rewards_for") + ' ' + toText(days) + ' ' + texts.translate(daysWordKey(days));
 }
 
 }  // namespace brambek

@@ -25,6 +25,11 @@ View& addRewardBlocks(const Builder& into, Vec2 at, std::span<const RewardBlock>
 void addBlockCaption(const Builder& block, std::string_view key, std::string_view text = {});
 Group& addBlockAmount(const Builder& block, RewardBlock::Kind kind, std::int64_t amount);
 
+/// A number in golden figures, at `scale` unless that would make it wider than `maxWidth`.
+Group& addDigits(const Builder& into, Vec2 at, std::int64_t amount, float scale, float maxWidth);
+
+/// The key of the word "days" in the form that follows this number.
+std::string_view daysWordKey(std::int64_t days);
 /// "for 7 days".
 std::string forDaysText(const Builder& texts, std::int64_t days);
 

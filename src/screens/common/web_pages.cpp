@@ -18,4 +18,11 @@ void openCommunityPage(Shell& shell) {
     shell.platform.device.openUrl(shell.config.communityAddress);
 }
 
+void openReviewPage(Shell& shell) {
+    const Config& config = shell.config;
+    shell.platform.device.openUrl(config.isAndroid()
+                                      ? "https://play.google.com/store/apps/details?id=" + config.appGoogleIDShort
+                                      : "https://apps.apple.com/app/id" + config.appAppleID + "?action=write-review");
+}
+
 }  // namespace brambek

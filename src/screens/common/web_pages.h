@@ -8,5 +8,7 @@ struct Shell;
 void openPrivacyPolicy(Shell& shell);
 void openTermsOfUse(Shell& shell);
 void openCommunityPage(Shell& shell);
+/// Where the game is rated, in the platform's app store.
+void openReviewPage(Shell& shell);
 
 }  // namespace brambek

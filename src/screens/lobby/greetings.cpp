@@ -1,5 +1,7 @@
 #include "screens/lobby/greetings.h"
 
+#include "screens/outreach/rate_prompt.h"
+#include "services/ad_policy.h"
 #include "screens/rewards/lobby_notices.h"
 #include "screens/setup/notification_prompt.h"
 #include "screens/setup/terms_window.h"
@@ -36,6 +38,9 @@ void offerPremiumAfterAds(Game& game) {
 void greetPlayer(Screen& scene) {
     Game& game = scene.game;
     rewards::showDueRewards(game, scene);
+    if (std::exchange(game.session.levelRewardsRedeemed, false) && canUserLeaveReview(game)) {
+        return outreach::rateGameModule::show(game);
+    }
     game.friendsAPI.checkAndSendPaidGift();
     getBalance(game);
     updateUserStatus(game);

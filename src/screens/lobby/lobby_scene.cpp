@@ -1,5 +1,6 @@
 #include "screens/lobby/lobby_scene.h"
 
+#include "screens/outreach/promo_banner.h"
 #include "screens/lobby/bet_scale.h"
 #include "screens/lobby/greetings.h"
 #include "screens/lobby/leaderboard.h"
@@ -31,6 +32,18 @@ std::string nameOf(SystemEvent event) {
     return {};
 }
 
+/// In the strip left of the boards, where the screen is wide enough to have one.
+void showPromoBanners(const Builder& into) {
+    constexpr float narrowest = 1350;
+    constexpr float roomy = 1500;
+    const float width = into.game.stage.width();
+    if (width < narrowest) return;
+    const Vec2 centre = into.game.stage.center();
+    const float x = width >= roomy ? centre.x - 630 : (centre.x - 495) / 2;
+    const float scale = std::min(1.0f, std::lerp(0.6f, 1.0f, (width - narrowest) / (roomy - narrowest)));
+    outreach::redeemCodes::showPromoBanners(into, "lobby", {x, centre.y + 53}, scale);
+}
+
 }  // namespace
 
 LobbyScene::LobbyScene(Game& game) : Screen(game) {}
@@ -60,6 +73,7 @@ void LobbyScene::onShow() {
 void LobbyScene::drawDynamicContent() {
     const Vec2 centre = game.stage.center();
     setup::addPageBackground(addView(centre), "images/netplay/bg.jpg");
+    showPromoBanners(*this);
     add<LeaderboardView>(game, centre + leaderboardAt, Callback());
     add<TablesBoard>(game, *visit_, centre + tablesAt);
     add<LobbyHeader>(game, Callback());

@@ -2,6 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "screens/outreach/announcement_window.h"
+#include "screens/outreach/our_games_window.h"
+#include "screens/outreach/promo_code.h"
+#include "services/ad_policy.h"
+#include "services/announcement.h"
+#include "shell/menu_params.h"
 #include "screens/common/web_pages.h"
 #include "screens/menu/about_window.h"
 #include "screens/menu/logo.h"
@@ -39,17 +45,19 @@ constexpr float iconPitch = 127;
 void MenuScene::create() {
     leaveBreadcrumb("show will start");
     game.analytics.logEvent("enteringMenu");
+    showBannerFunc(game);
     addBackground();
     addBigButton("images/main_menu/btn", "start_game", 399, [this] { setup::startGame(game); });
     addBigButton("images/main_menu/btn-online", "ONLINE", 541, [this] { playOnline(); });
     addIconButtons();
+    outreach::redeemCodes::show(*this, {game.stage.width() - calculateAdaptivePosition(game.stage, 98, 240), 0});
     onFinalize([this] { leaveBreadcrumb("hide did start/end"); });
     leaveBreadcrumb("show will end");
 }
 
 void MenuScene::onShow() {
     leaveBreadcrumb("show did start");
-    rewards::getUserNewCard(game, *this);
+    tellNews();
     if (game.settings.getTotalGames() >= 1) setup::allowNotifications(game);
     leaveBreadcrumb("show did end");
 }
@@ -58,6 +66,15 @@ void MenuScene::onHide() {
     leaveBreadcrumb("hide will start");
     game.stage.transitions.cancelAll();
     leaveBreadcrumb("hide will end");
+}
+
+void MenuScene::tellNews() {
+    const auto revealNewCard = [this] { rewards::getUserNewCard(game, *this); };
+    if (!params<MenuParams>().fromIntro || !game.announcement.isDue()) return revealNewCard();
+    after(400, [this, revealNewCard] {
+        game.analytics.logEvent("showAnnouncement");
+        outreach::announcement::show(game, revealNewCard);
+    });
 }
 
 void MenuScene::addBackground() {
@@ -111,7 +128,7 @@ void MenuScene::addIconButtons() {
 
     addIcon("vk", left(0), [this] { openCommunityPage(game); });
     addIcon("about", left(1), [this] { showAbout(game); });
-    addIcon("our-games", left(2), {}).addPicture({.image = "images/main_menu/ads", .at = {-10, -20}});
+    addIcon("our-games", left(2), [this] { outreach::ourGames::show(game); }).addPicture({.image = "images/main_menu/ads", .at = {-10, -20}});
     addIcon("rules", right(2), [this] { showRules(game); });
     addIcon("stat", right(1), [this] { showStatistics(game); });
     soundOn_ = &addIcon("sound-on", right(0), [this] { soundHandler(); });

@@ -14,6 +14,7 @@ private:
     void onShow() override;
     void onHide() override;
 
+    void tellNews();
     void addBackground();
     void updateVersionInfo();
     void addBigButton(std::string_view image, std::string_view label, float y, Callback action);

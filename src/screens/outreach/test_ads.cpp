@@ -26,7 +26,7 @@ public:
         addLabel({.key = pays ? "test_ad_watch" : "test_ad_note", .at = {0, 194}, .size = 20, .maxWidth = 560});
         addLabel({.text = segment, .at = {0, 368}, .size = 16, .color = ink::muted, .maxWidth = 560});
 
-        countdown_ = &addLabel({.text = toText(secondsLeft_), .at = {0, -48}, .size = 130, .font = BEBASBOLD});
+        countdown_ = &addLabel({.text = toText(secondsLeft_), .at = {0, -38}, .size = 130, .font = BEBASBOLD});
         addCloseButton({.image = "images/test-ad/skip", .label = "test_ad_skip", .at = {0, 305}, .fontSize = 26},
                        [this] { finish(false); });
 

@@ -1,5 +1,7 @@
 #include "screens/rewards/season_notices.h"
 
+#include "screens/outreach/rate_prompt.h"
+#include "services/ad_policy.h"
 #include "base/numbers.h"
 #include "screens/common/lobby_events.h"
 #include "screens/common/reward_blocks.h"
@@ -96,7 +98,10 @@ public:
     }
 
 private:
-    void moveOn() { game.eventDispatcher.dispatch(CheckForNewSeason{}); }
+    void moveOn() {
+        if (canUserLeaveReview(game)) return outreach::rateGameModule::show(game);
+        game.eventDispatcher.dispatch(CheckForNewSeason{});
+    }
 };
 
 SeasonResult takeSeasonResult(Settings& settings) {

@@ -1,5 +1,6 @@
 #include "screens/table/local/local_table.h"
 
+#include "screens/outreach/rate_prompt.h"
 #include "screens/table/local/game_menu.h"
 #include "screens/table/view/played_cards.h"
 #include "screens/table/view/results_sequence.h"
@@ -99,7 +100,7 @@ void LocalTable::startNextDeal(const std::optional<Remark>& remark) {
     dealer_.startDeal(match_.state.firstPlayerMove);
 }
 
-void LocalTable::finishMatch([[maybe_unused]] bool won) {
+void LocalTable::finishMatch(bool won) {
     Session& session = game.session;
     ++session.singleGamesPlayed;
     match_.killTimers();
@@ -107,7 +108,10 @@ void LocalTable::finishMatch([[maybe_unused]] bool won) {
     if (game.settings.getTotalGames() % matchesPerRatePrompt == 0) {
         session.showRateWindowAfterWinInSinglePlayerGame = true;
     }
-    leaveSoon();
+    const bool isRateDue = won && session.singleGamesPlayed > 1 && session.showRateWindowAfterWinInSinglePlayerGame;
+    if (!isRateDue || !canUserLeaveReview(game)) return leaveSoon();
+    session.showRateWindowAfterWinInSinglePlayerGame = false;
+    outreach::rateGameModule::show(game, [this] { leaveSoon(); });
 }
 
 void LocalTable::leaveSoon() {
