@@ -18,17 +18,19 @@ Json readContent(Core& core, const std::string& name) {
 Response announcement(Core& core, const Call& call) {
     const Json versions = readContent(core, "announcement.json");
     Json reply = versions["common"];
-    for (const auto& [field, text] : versions[call.text("lang") == "ru" ? "ru" : "en"].members()) reply.set(field, text);
+    for (const auto& [field, text] : versions[call.text("lang") == "ru" ? "ru" : "en"].members())
+        reply.set(field, text);
     return jsonReply(reply);
 }
 
 }  // namespace
 
 void addOutreach(Core& core) {
-    core.playerInfoReply.connect(core,
-                                 [](const Account&, Json& reply) { reply.set("brambek_no_ads_period", gamesWithoutAds); });
-    core.router.on(actions::getAdSequence,
-                   [](const Call&) { return jsonReply(Json::array({"240", "appodeal", "appodeal_random"})); });
+    core.playerInfoReply.connect(
+        core, [](const Account&, Json& reply) { reply.set("brambek_no_ads_period", gamesWithoutAds); });
+    core.router.on(actions::getAdSequence, [](const Call&) {
+        return jsonReply(Json::array({"240", "appodeal", "appodeal_random"}));
+    });
     core.router.on(actions::getAnnouncement, core.bind(announcement));
 
     protocol::Action getGameList = actions::getGameList;

@@ -73,9 +73,9 @@ TEST(Showtime, FollowsTheServersRotationFromTheNextStart) {
         games.run("skip " + std::to_string(seconds) + " seconds");
         return games.game().showtime.show(request);
     };
-    const std::vector tokens{showAfter(0, AdRequest::regular), showAfter(120, AdRequest::regular),
-                             showAfter(1, AdRequest::regular), showAfter(1, AdRequest::forced),
-                             showAfter(1, AdRequest::forced),  showAfter(2, AdRequest::rewarded),
+    const std::vector tokens{showAfter(0, AdRequest::regular),  showAfter(120, AdRequest::regular),
+                             showAfter(1, AdRequest::regular),  showAfter(1, AdRequest::forced),
+                             showAfter(1, AdRequest::forced),   showAfter(2, AdRequest::rewarded),
                              showAfter(121, AdRequest::regular)};
     EXPECT_THAT(tokens, ElementsAre("other", "none", "appodeal_video", "none", "other", "appodeal_rewarded", "other"));
 

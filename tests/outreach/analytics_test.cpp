@@ -1,7 +1,7 @@
+#include "shell/analytics.h"
 #include "base/strings.h"
 #include "services/ad_policy.h"
 #include "services/appmetrica.h"
-#include "shell/analytics.h"
 #include "tests/outreach/outreach_game.h"
 
 namespace brambek {
@@ -12,7 +12,8 @@ using testing::ElementsAre;
 /// The events in the log, without their times.
 std::vector<std::string> reported(const Games& games) {
     std::vector<std::string> events;
-    for (const std::string& line : split(games.client().files.read(analyticsLogName, Folder::caches).value_or(""), "\n")) {
+    for (const std::string& line :
+         split(games.client().files.read(analyticsLogName, Folder::caches).value_or(""), "\n")) {
         if (!line.empty() && !contains(line, " activate ")) events.push_back(line.substr(line.find(' ') + 1));
     }
     return events;

@@ -1,12 +1,12 @@
 #include "screens/lobby/greetings.h"
 
 #include "screens/outreach/rate_prompt.h"
-#include "services/ad_policy.h"
 #include "screens/rewards/lobby_notices.h"
 #include "screens/setup/notification_prompt.h"
 #include "screens/setup/terms_window.h"
 #include "screens/shop/premium_window.h"
 #include "screens/shop/starter_pack.h"
+#include "services/ad_policy.h"
 #include "services/chat.h"
 #include "services/friends_api.h"
 #include "services/server_api.h"

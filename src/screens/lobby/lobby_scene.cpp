@@ -1,6 +1,5 @@
 #include "screens/lobby/lobby_scene.h"
 
-#include "screens/outreach/promo_banner.h"
 #include "screens/lobby/bet_scale.h"
 #include "screens/lobby/greetings.h"
 #include "screens/lobby/leaderboard.h"
@@ -8,6 +7,7 @@
 #include "screens/lobby/stored_options.h"
 #include "screens/lobby/tables_board.h"
 #include "screens/lobby/visit.h"
+#include "screens/outreach/promo_banner.h"
 #include "screens/setup/page.h"
 #include "services/online.h"
 #include "shell/crash_breadcrumbs.h"

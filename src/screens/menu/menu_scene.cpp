@@ -2,21 +2,20 @@
 
 #include <fmt/format.h>
 
-#include "screens/outreach/announcement_window.h"
-#include "screens/outreach/our_games_window.h"
-#include "screens/outreach/promo_code.h"
-#include "services/ad_policy.h"
-#include "services/announcement.h"
-#include "shell/menu_params.h"
 #include "screens/common/web_pages.h"
 #include "screens/menu/about_window.h"
 #include "screens/menu/logo.h"
 #include "screens/menu/rules_window.h"
 #include "screens/menu/statistics_window.h"
+#include "screens/outreach/announcement_window.h"
+#include "screens/outreach/our_games_window.h"
+#include "screens/outreach/promo_code.h"
 #include "screens/rewards/new_visual.h"
 #include "screens/setup/connection_prompt.h"
 #include "screens/setup/new_game_dialog.h"
 #include "screens/setup/notification_prompt.h"
+#include "services/ad_policy.h"
+#include "services/announcement.h"
 #include "services/user_initialisation.h"
 #include "shell/account_events.h"
 #include "shell/analytics.h"
@@ -24,6 +23,7 @@
 #include "shell/constants.h"
 #include "shell/crash_breadcrumbs.h"
 #include "shell/event_dispatcher.h"
+#include "shell/menu_params.h"
 #include "shell/player.h"
 #include "shell/session.h"
 #include "shell/settings.h"
@@ -128,7 +128,9 @@ void MenuScene::addIconButtons() {
 
     addIcon("vk", left(0), [this] { openCommunityPage(game); });
     addIcon("about", left(1), [this] { showAbout(game); });
-    addIcon("our-games", left(2), [this] { outreach::ourGames::show(game); }).addPicture({.image = "images/main_menu/ads", .at = {-10, -20}});
+    addIcon("our-games", left(2), [this] {
+        outreach::ourGames::show(game);
+    }).addPicture({.image = "images/main_menu/ads", .at = {-10, -20}});
     addIcon("rules", right(2), [this] { showRules(game); });
     addIcon("stat", right(1), [this] { showStatistics(game); });
     soundOn_ = &addIcon("sound-on", right(0), [this] { soundHandler(); });

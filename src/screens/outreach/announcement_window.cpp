@@ -67,7 +67,8 @@ private:
     void addLinkButton(const News& news) {
         constexpr Vec2 at{116, footY};
         for (const float side : {-1.0f, 1.0f}) {
-            addPicture({.image = "modules/announcement/images/glow", .at = at + Vec2{side * 96, 0}, .blend = Blend::add});
+            addPicture(
+                {.image = "modules/announcement/images/glow", .at = at + Vec2{side * 96, 0}, .blend = Blend::add});
         }
         addButton({.image = "modules/announcement/images/button", .text = news.button_text, .at = at, .fontSize = 24},
                   [this] { game.announcement.follow(); });

@@ -36,7 +36,9 @@ private:
         shelf_->removeChildren();
         if (games.empty()) return;
         const Vec2 extent{cellPlace(games.size() - 1).x + 140, size.y};
-        View& grid = shelf_->addScrollPane({.at = {0, 22}, .size = size, .axis = ScrollAxis::horizontal, .extent = extent}).items;
+        View& grid =
+            shelf_->addScrollPane({.at = {0, 22}, .size = size, .axis = ScrollAxis::horizontal, .extent = extent})
+                .items;
         for (std::size_t i = 0; i < games.size(); ++i) fillCell(grid.addView(cellPlace(i)), games[i]);
     }
 

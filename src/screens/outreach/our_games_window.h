@@ -1,7 +1,6 @@
 #pragma once
 /// The publisher's games, as a scrolling grid of icons.
 
-
 namespace brambek {
 struct Game;
 }  // namespace brambek

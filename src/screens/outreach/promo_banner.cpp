@@ -55,8 +55,11 @@ private:
     }
 
     static void addOffer(View& offer, const PromoBanner& banner, const DeviceTexts& texts) {
-        offer.addLabel(
-            {.key = "promocode_for", .text = texts["promocode_for"], .at = {0, -192}, .size = 20, .maxWidth = textWidth});
+        offer.addLabel({.key = "promocode_for",
+                        .text = texts["promocode_for"],
+                        .at = {0, -192},
+                        .size = 20,
+                        .maxWidth = textWidth});
         addDigits(offer, {0, -148}, banner.coins, 1.25f, textWidth + 10);
         offer.addLabel({.text = "+", .at = {0, -108}, .size = 40, .color = ink::gold});
         shining(offer.addPicture({.image = "images/promo_banners/premium", .at = {0, -60}}));

@@ -49,9 +49,12 @@ private:
         code.began.connect(code, [&code] { code.setText(""); });
         code.changed.connect(code, [&code] { code.setText(toUpper(code.text())); });
 
-        face_.addButton(
-            {.image = art("redeem-btn"), .label = "redeem", .text = texts_["redeem"], .at = {faceX, 116}, .fontSize = 30},
-            [this, &code] { redeem(code.text()); });
+        face_.addButton({.image = art("redeem-btn"),
+                         .label = "redeem",
+                         .text = texts_["redeem"],
+                         .at = {faceX, 116},
+                         .fontSize = 30},
+                        [this, &code] { redeem(code.text()); });
     }
 
     // One request at a time: a second would find the code used, and could be the first to answer.
@@ -65,7 +68,8 @@ private:
         face_.removeChildren();
         face_.addPicture({.image = art(redeemed ? "coupon-bg2" : "coupon-bg3")});
         face_.addPicture({.image = art(redeemed ? "success-icon" : "unsuccess-icon"), .at = {faceX, -56}});
-        face_.addRichText({.key = key, .text = texts_[key], .at = {faceX, 92}, .width = 440, .size = 36, .maxHeight = 110});
+        face_.addRichText(
+            {.key = key, .text = texts_[key], .at = {faceX, 92}, .width = 440, .size = 36, .maxHeight = 110});
     }
 
     const DeviceTexts texts_;

@@ -1,10 +1,10 @@
 #include "screens/rewards/season_notices.h"
 
-#include "screens/outreach/rate_prompt.h"
-#include "services/ad_policy.h"
 #include "base/numbers.h"
 #include "screens/common/lobby_events.h"
 #include "screens/common/reward_blocks.h"
+#include "screens/outreach/rate_prompt.h"
+#include "services/ad_policy.h"
 #include "services/rewards_api.h"
 #include "services/server_events.h"
 #include "shell/event_dispatcher.h"
