@@ -214,6 +214,7 @@ TEST(PromoBanner, NeedsAWideScreenNoPremiumAndAWholeReply) {
     OutreachGame narrow({.standin = true, .width = 1320});
     narrow.run(enterLobby);
     EXPECT_THAT(narrow.sent("getPromoBannerToShow"), IsEmpty());
+    narrow.run("scene friends \n until image promo_banners/banner");
 
     OutreachGame games;
     games.answer("getPromoBannerToShow", R"({"item_id": 1, "img": "a", "coins": "many", "pre": 3})");

@@ -12,7 +12,7 @@ namespace brambek::drive {
 namespace {
 
 /// The buttons of the windows that the back key does not close.
-constexpr std::array<std::string_view, 1> answers{"accept"};
+constexpr std::array<std::string_view, 2> answers{"accept", "no"};
 
 }  // namespace
 

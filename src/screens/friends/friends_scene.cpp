@@ -5,6 +5,7 @@
 #include "screens/friends/profile_card.h"
 #include "screens/friends/search_bar.h"
 #include "screens/friends/user_list.h"
+#include "screens/outreach/promo_banner.h"
 #include "services/friends_api.h"
 #include "shell/event_dispatcher.h"
 #include "toolkit/layout.h"
@@ -79,6 +80,8 @@ void FriendsScene::createBG() {
     bgLayer_->addPicture({.image = "images/netplay/bg2.jpg",
                           .at = screen.center(),
                           .size = Vec2{std::max(screen.width(), 1666.0f), screen.height()}});
+    outreach::redeemCodes::showPromoBanners(
+        *bgLayer_, {.scene = "friends", .narrowest = 1300, .panelEdge = 482, .roomyDistance = 618});
 
     View& window = addView(screen.center());
     window.addPicture({.image = "images/friends/popup.png"});

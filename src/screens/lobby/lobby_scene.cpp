@@ -18,6 +18,8 @@
 namespace brambek::lobby {
 namespace {
 
+constexpr outreach::BannerStrip promoBannerStrip{
+    .scene = "lobby", .narrowest = 1350, .panelEdge = 495, .roomyDistance = 630, .drop = 53};
 /// From the centre of the screen.
 constexpr Vec2 leaderboardAt{-252, 61};
 constexpr Vec2 tablesAt{258, 36};
@@ -30,18 +32,6 @@ std::string nameOf(SystemEvent event) {
         case SystemEvent::memoryWarning: return "memoryWarning";
     }
     return {};
-}
-
-/// In the strip left of the boards, where the screen is wide enough to have one.
-void showPromoBanners(const Builder& into) {
-    constexpr float narrowest = 1350;
-    constexpr float roomy = 1500;
-    const float width = into.game.stage.width();
-    if (width < narrowest) return;
-    const Vec2 centre = into.game.stage.center();
-    const float x = width >= roomy ? centre.x - 630 : (centre.x - 495) / 2;
-    const float scale = std::min(1.0f, std::lerp(0.6f, 1.0f, (width - narrowest) / (roomy - narrowest)));
-    outreach::redeemCodes::showPromoBanners(into, "lobby", {x, centre.y + 53}, scale);
 }
 
 }  // namespace
@@ -73,7 +63,7 @@ void LobbyScene::onShow() {
 void LobbyScene::drawDynamicContent() {
     const Vec2 centre = game.stage.center();
     setup::addPageBackground(addView(centre), "images/netplay/bg.jpg");
-    showPromoBanners(*this);
+    outreach::redeemCodes::showPromoBanners(*this, promoBannerStrip);
     add<LeaderboardView>(game, centre + leaderboardAt, Callback());
     add<TablesBoard>(game, *visit_, centre + tablesAt);
     add<LobbyHeader>(game, Callback());

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 #include "base/random.h"
 #include "screens/common/reward_blocks.h"
 #include "screens/common/shop_params.h"
@@ -85,11 +87,19 @@ private:
 
 }  // namespace
 
-void redeemCodes::showPromoBanners(const Builder& into, std::string_view scene, Vec2 at, float scale) {
-    if (into.game.player.isPremium || into.game.player.userID == 0) return;
-    Banner& banner = into.target().add<Banner>(into.game, scene);
-    banner.moveTo(at);
-    banner.setScale(scale);
+void redeemCodes::showPromoBanners(const Builder& into, const BannerStrip& strip) {
+    constexpr float roomy = 1500;
+    constexpr float smallestScale = 0.6f;
+    Game& game = into.game;
+    const float width = game.stage.width();
+    if (width < strip.narrowest || game.player.isPremium || game.player.userID == 0) return;
+
+    const Vec2 centre = game.stage.center();
+    Banner& banner = into.target().add<Banner>(game, strip.scene);
+    banner.moveTo({centre.x - strip.roomyDistance, centre.y + strip.drop});
+    if (width >= roomy) return;
+    banner.x = (centre.x - strip.panelEdge) / 2;
+    banner.setScale(std::lerp(smallestScale, 1.0f, (width - strip.narrowest) / (roomy - strip.narrowest)));
 }
 
 }  // namespace brambek::outreach
