@@ -93,13 +93,13 @@ void addBlockCaption(const Builder& block, std::string_view key, std::string_vie
 }
 
 Group& addBlockAmount(const Builder& block, Kind kind, std::int64_t amount) {
+    block.addPicture({.image = "images/results/chest-shadow", .at = {0, 56}, .size = Vec2{220, 90}});
     return addDigits(block, {0, 56}, amount, kind == Kind::crystals ? crystalDigitScale : coinDigitScale, textWidth);
 }
 
 Group& addDigits(const Builder& into, Vec2 at, std::int64_t amount, float scale, float maxWidth) {
     // A digit's frame has a margin for its shadow.
     constexpr float overlap = -14;
-    block.addPicture({.image = "images/results/chest-shadow", .at = {0, 56}, .size = Vec2{220, 90}});
     std::vector<RowItem> digits;
     for (const char digit : toText(amount)) {
         digits.emplace_back(into.addSheetFrame("starter", {&digit, 1}), digits.empty() ? 0 : overlap);
