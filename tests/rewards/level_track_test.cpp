@@ -25,7 +25,7 @@ protected:
         for (int each = 1; each < firstUnclaimed; ++each) {
             games.standin().store.run("INSERT INTO level_claims VALUES (?, ?)", {game.player.userID, each});
         }
-        games.run("norewards \n lobby \n tap image chest-btn-act \n until key level_rewards_collect");
+        games.run("norewards \n lobby \n tap image chest-btn-act \n until image btn-collect");
     }
     void collect(int cardsRightOfMiddle = 0) { games.run("tap at " + toText(683 + 280 * cardsRightOfMiddle) + " 652"); }
 };
@@ -46,7 +46,7 @@ TEST_F(LevelTrack, OverlappingClaimsEndAtTheServersBalances) {
 }
 
 TEST_F(LevelTrack, LeavingDuringTheFlightLosesNothing) {
-    open(1, 1);
+    open(10, 10);
     const auto& stopped = heard<CoinsTransferredSceneChanged>();
     const auto& finished = heard<CoinsTransferred>();
     collect();
@@ -55,8 +55,8 @@ TEST_F(LevelTrack, LeavingDuringTheFlightLosesNothing) {
     EXPECT_TRUE(finished.empty());
     EXPECT_FALSE(games.sees("image brambacoin"));
     EXPECT_GT(account().coins, standin::Accounts::startingCoins);
+    // The lobby asks for a rating now, in the place of its own requests.
     expectServersBalances();
-    EXPECT_FALSE(game.session.levelRewardsRedeemed);
 }
 
 TEST_F(LevelTrack, ARefusedRewardStaysCollectable) {

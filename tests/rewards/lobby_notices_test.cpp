@@ -86,7 +86,7 @@ TEST_F(LobbyNotices, OthersAreOfferedPremiumAndThenMoreCoins) {
 TEST_F(LobbyNotices, TheEndedSeasonIsNamedAndPaidOnceAndThenTheNewOneAnnounced) {
     const std::int64_t ended = games.standin().calendar.season();
     games.standin().accounts.addExperience(game.player.userID, 15);
-    games.run("skip 30 days \n wait 1100 \n norewards \n setting last_season 1");
+    games.run("skip 30 days \n wait 1100 \n norewards \n setting last_season 1 \n setting rated 2");
     const std::int64_t paid = account().coins;
     EXPECT_GT(paid, standin::Accounts::startingCoins);
 

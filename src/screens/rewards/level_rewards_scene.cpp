@@ -36,6 +36,7 @@ void LevelRewardsScene::onShow() {
     add<CountingHeaderBar>(game);
     // A level-up leads here straight from a match, whose coins the stored balance does not hold yet.
     getBalance(game);
+    game.eventDispatcher.on<CoinsTransferredSceneChanged>(*this, [this] { getBalance(game); });
     loader_ = addLoader(stage.center());
     getLevelRewards(game, *this, [this](const std::vector<LevelReward>& rewards) { showLevelRewards(rewards); });
 }
