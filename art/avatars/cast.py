@@ -85,26 +85,16 @@ CAST = [
 ]
 
 
-def portrait(number):
-    classes, backdrop, extra = CAST[number - 1]
+def _paint(classes, backdrop, extra=""):
     figure = svg.expand(Path(__file__).with_name("portrait.svg"),
                         backdrop=BACKDROPS[backdrop],
                         extra=EXTRAS.get(extra, ""))
     return svg.picture(figure, classes=classes)
 
 
+def portrait(number):
+    return _paint(*CAST[number - 1])
+
+
 def stranger():
-    cloak = "M14 262C18 214 62 202 100 190H156C194 202 238 214 242 262Z"
-    head = "M128 70C168 70 178 98 176 132C174 168 154 196 128 196C102 196 82 168 80 132C78 98 88 70 128 70Z"
-    cap = "M76 98C50 74 76 44 124 44C174 40 206 70 180 98Q168 116 128 114Q88 116 76 98Z"
-    collar = "M98 182Q128 208 158 182L166 204Q146 220 128 238Q110 220 90 204Z"
-    return svg.picture(
-        '<rect width="256" height="256" fill="#1d5c58"/>'
-        '<rect width="256" height="256" fill="url(#damask)" opacity=".12"/>'
-        '<circle cx="112" cy="108" r="150" fill="url(#lamp)" opacity=".6"/>'
-        '<rect width="256" height="256" fill="url(#dome)" opacity=".7"/>'
-        + fx(
-            "shadow", "".join(
-                fx("soft", shape(part, paint))
-                for part, paint in ((cloak, "#14282a"), (collar, "#2c403e"), (head, "#203434"),
-                                    (cap, "#14282a")))) + fx("gild", use("club", 128, 76, 0.3)), 256, 256)
+    return _paint("lad chestnut green", "ochre")

@@ -13,7 +13,7 @@ public:
         game.analytics.logEvent("clickShowMenu");
         addWindowFrame(Frame::tall);
         addTitle("menu", {0, -98}, 380, 36);
-        addMessage("back_to_menu_desc", -18).setFontSize(27);
+        addMessage("back_to_menu_desc", -18);
         addChoice("back_to_menu", -110, [&game, onLeave = std::move(onLeave)] {
             game.analytics.logEvent("clickBackToMenu");
             onLeave();

@@ -140,6 +140,10 @@ void ResultsSequence::showScoreBoard() {
 
 void ResultsSequence::showMatchResult(bool won) {
     constexpr Vec2 at{0, -60};
+    // The ribbon's tails hang below its band.
+    constexpr Vec2 ribbonOffset{0, 10};
+    fadeIn(addPicture({.image = won ? "images/match-won" : "images/match-lost", .at = at + ribbonOffset}), 1,
+           matchResultDelay);
     Shape& plate = newRoundedRect(at, {215, 65}, 15, Color::grey(0));
     plate.strokeWidth = 2;
     plate.stroke = ink::gold;

@@ -45,7 +45,7 @@ Picture& TableWindow::addWindowFrame(Frame frame) const {
 }
 
 Label& TableWindow::addMessage(std::string_view key, float y) const {
-    return addLabel({.key = key, .at = {0, y}, .size = 28, .font = PTSERIF, .wrapWidth = textWidth});
+    return addLabel({.key = key, .at = {0, y}, .size = 26, .font = PTSERIF, .wrapWidth = textWidth});
 }
 
 TableWindow& showTrumpDialog(View& layer, float darkness, std::function<void(Suit)> onChosen) {
