@@ -43,9 +43,11 @@ std::optional<std::string_view> FrameCutter::next() {
 
         const std::size_t first = start + frameStart.size();
         const std::size_t end = buffer_.find(frameEnd, first);
-        if (std::min(end, buffer_.size()) - first > maxFrameBytes) {
+        const std::size_t last = std::min(end, buffer_.size());
+        if (last - first > maxFrameBytes) {
             overflowed_ = true;
-            position_ = first;
+            // Past every start that is too far back, or a flood of them would each be searched to the end.
+            position_ = std::max(first, last - maxFrameBytes - frameStart.size());
         } else if (end == std::string::npos) {
             position_ = start;
             return std::nullopt;

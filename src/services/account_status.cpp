@@ -1,8 +1,5 @@
 #include "services/account_status.h"
 
-#include <cmath>
-
-#include "base/numbers.h"
 #include "engine/stage.h"
 #include "platform/clock.h"
 #include "services/online_table_params.h"
@@ -118,7 +115,7 @@ void announceRelayAddresses(Shell& shell, const Json& reply) {
 }
 
 bool storeExperience(Shell& shell, const Json& score) {
-    const auto whole = exactInt64(std::floor(score.asNumber().value_or(-1)));
+    const auto whole = readWhole(score);
     if (!whole || *whole < 0) return false;
     shell.player.playerScore = *whole;
     shell.player.globalRank = showLevel(*whole, true);

@@ -50,7 +50,7 @@ void applyAccount(Shell& shell, const Json& info) {
     }
     if (storeExperience(shell, info["global_score"])) settings.setSetting("currentPlayerScore", player.playerScore);
     for (const char* currency : {"balance", "crystals"}) {
-        if (const auto amount = info[currency].asInt64()) settings.setSettingSecured(currency, *amount);
+        if (const auto amount = readWhole(info[currency])) settings.setSettingSecured(currency, *amount);
     }
 }
 

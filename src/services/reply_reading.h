@@ -2,10 +2,12 @@
 /// What the request functions share in turning a reply into a typed value.
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <type_traits>
 #include <vector>
 
+#include "base/numbers.h"
 #include "protocol/player_entry.h"
 #include "services/gateway.h"
 
@@ -16,6 +18,12 @@ inline bool isPresent(const Json& field) {
     return !field.isNull() && field != Json("");
 }
 
+/// Any number that fits, without its fraction.
+inline std::optional<std::int64_t> readWhole(const Json& field) {
+    if (const auto exact = field.asInt64()) return exact;
+    const auto number = field.asNumber();
+    return number ? exactInt64(std::floor(*number)) : std::nullopt;
+}
 /// A count of coins, crystals or experience; nothing for anything else, a negative number included.
 inline std::optional<std::int64_t> readAmount(const Json& field) {
     return field.asInt64(0, std::numeric_limits<std::int64_t>::max());

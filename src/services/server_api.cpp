@@ -65,7 +65,7 @@ void getBalance(Services& services) {
         const Json balances = reply.json();
         if (!balances.isObject()) return;
         for (const std::string_view name : {"balance", "crystals"}) {
-            if (const auto amount = balances[name].asInt64()) services.settings.setSettingSecured(name, *amount);
+            if (const auto amount = readWhole(balances[name])) services.settings.setSettingSecured(name, *amount);
         }
         services.eventDispatcher.dispatch(UpdateBalance{});
     });

@@ -110,12 +110,14 @@ void RelayClient::enterFrame() {
 }
 
 void RelayClient::awaitConnection() {
+    const bool wasOpen = link_.socket->state() == TcpSocket::State::open;
     greetingLeft_ -= std::min(greetingLeft_, link_.flush());
     const bool subscribed = greetingLeft_ == 0;
     if (!subscribed) {
         if (!isClosed(link_) && tidecast_.services_.stage.now() < link_.deadline) return;
-        if (isClosed(link_)) tidecast_.services_.errorLogVars.set("socketSelectError", link_.socket->error());
-        tidecast_.logTideError(*this, isClosed(link_) ? link_.socket->error() : "timeout");
+        const std::string error = isClosed(link_) ? link_.socket->error() : "timeout";
+        if (wasOpen) tidecast_.services_.errorLogVars.set("socketSelectError", error);
+        tidecast_.logTideError(*this, error);
         link_ = {};
         unsubscribe();
     }
@@ -124,7 +126,7 @@ void RelayClient::awaitConnection() {
 
 void RelayClient::receive() {
     std::string bytes;
-    link_.socket->receive(bytes, maxReadPerFrame);
+    if (link_.socket->receive(bytes, maxReadPerFrame) == 0) return;
     buffer_.append(protocol::withoutLineBreaks(std::move(bytes)));
 
     const Life subscribed = subscribed_.life();

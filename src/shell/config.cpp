@@ -26,6 +26,13 @@ public:
         if (!isWebAddress(into)) fail(key, "an http or https address");
     }
 
+    /// An address that names only the service's host gets `path`.
+    void endpoint(std::string_view key, std::string& into, std::string_view path) {
+        address(key, into);
+        const std::size_t slash = into.find('/', into.find("//") + 2);
+        if (slash >= into.size() - 1) into = into.substr(0, slash).append(path);
+    }
+
     void number(std::string_view key, int& into, int min, int max) {
         if (!file_.has(key)) return;
         const auto value = file_[key].asInt(min, max);
@@ -101,8 +108,8 @@ Result<Config> Config::parse(std::string_view json) {
     config.merchantAddress = config.baseDomains.front() + std::string(protocol::merchantPagePath);
     config.siteAddress = config.baseDomains.front();
     config.communityAddress = config.baseDomains.front() + std::string(communityPath);
-    read.address("geoAddress", config.geoAddress);
-    read.address("merchantAddress", config.merchantAddress);
+    read.endpoint("geoAddress", config.geoAddress, protocol::geolocationPath);
+    read.endpoint("merchantAddress", config.merchantAddress, protocol::merchantPagePath);
     read.address("siteAddress", config.siteAddress);
     read.address("communityAddress", config.communityAddress);
 

@@ -9,6 +9,8 @@ namespace brambek::standin {
 namespace {
 
 constexpr const char* loopback = "127.0.0.1";
+/// A client that connects and says nothing holds one of them until it times out.
+constexpr std::size_t connectionThreads = 128;
 
 Request requestOf(const httplib::Request& request, std::string body = {}) {
     return {request.method, request.target, {request.headers.begin(), request.headers.end()}, std::move(body)};
@@ -25,6 +27,7 @@ HttpListener::HttpListener(int port, Handler handler) : server_(std::make_unique
     // Without these two a request waits some 26 ms for a delayed acknowledgement.
     server_->set_tcp_nodelay(true);
     server_->set_keep_alive_max_count(1);
+    server_->new_task_queue = [] { return new httplib::ThreadPool(connectionThreads); };
     route(std::move(handler));
     bind(port);
 

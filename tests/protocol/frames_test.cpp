@@ -33,6 +33,12 @@ TEST(FrameCutter, DropsAnEndlessFrameAndGoesOn) {
     EXPECT_THAT(cut(stream), ElementsAre("1"));
 }
 
+TEST(FrameCutter, GetsThroughAFloodOfStartMarkers) {
+    std::string stream;
+    while (stream.size() < 8 * maxFrameBytes) stream += frameStart;
+    EXPECT_THAT(cut(stream + std::string(frameEnd) + frameOf("1"), maxFrameBytes), testing::Contains("1"));
+}
+
 TEST(Frame, CarriesMarkersInsideItsTexts) {
     const Json chat = Json::object({{"text", R"(\__JSON__END__JSON__END____JSON__START__{"a":5}__JSON__END__)"}});
     const auto frames = cut(frameOf(chat.dump()));

@@ -157,7 +157,7 @@ TEST_F(GatewayTest, AnErrorStatusIsNoSuccessButItsBodyIsStillAReply) {
     settle();
     EXPECT_TRUE(refreshes.empty());
 
-    games.answer("getBalanceAndCrystals", R"({"balance": "9000000000", "crystals": "many"})", 500);
+    games.answer("getBalanceAndCrystals", R"({"balance": "9000000000.5", "crystals": "many"})", 500);
     getBalance(game);
     settle();
     EXPECT_EQ(refreshes.size(), 1U);

@@ -34,6 +34,12 @@ TEST(Config, NamesTheBadKeyButNeverItsValue) {
     EXPECT_FALSE(Config::parse("[]"));
 }
 
+TEST(Config, CompletesAnAddressThatNamesOnlyTheHost) {
+    for (const std::string address : {"http://geo:81", "http://geo:81/", "http://geo:81/json/"}) {
+        EXPECT_EQ(Config::parse(Json::object({{"geoAddress", address}}).dump())->geoAddress, "http://geo:81/json/");
+    }
+}
+
 TEST(Levels, FollowTheThresholds) {
     for (const auto& [level, begins] : {std::pair{2, 12}, {3, 24}, {10, 200}, {100, 13333}, {700, 509739}}) {
         EXPECT_EQ(showExpForLevel(level), begins);

@@ -8,6 +8,7 @@
 #include "platform/desktop/posix_tcp.h"
 #include "shell/device_identity.h"
 #include "toolkit/game.h"
+#include "tools/drive/patient_tcp.h"
 #include "tools/drive/world.h"
 
 namespace brambek::drive {
@@ -19,7 +20,11 @@ Client::Client(World& world, FolderPaths folders, std::uint64_t seed)
     device.deviceFacts.language = options.launch.lang.value_or(options.device.language);
     if (options.network == NetworkKind::real) {
         realHttp_ = std::make_unique<CurlHttp>();
-        realTcp_ = std::make_unique<PosixTcp>();
+        if (options.realtime) {
+            realTcp_ = std::make_unique<PosixTcp>();
+        } else {
+            realTcp_ = std::make_unique<PatientTcp>();
+        }
     }
 }
 

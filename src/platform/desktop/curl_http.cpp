@@ -84,7 +84,10 @@ private:
             curl_easy_setopt(easy_, CURLOPT_POSTFIELDS, request_.body.data());
             if (request_.method != "POST") curl_easy_setopt(easy_, CURLOPT_CUSTOMREQUEST, request_.method.c_str());
         }
-        headers_ = curl_slist_append(headers_, "Expect:");
+        // A request carries only the headers that it was given, and none of the library's own.
+        for (const char* unwanted : {"Expect:", "Accept:", "Accept-Encoding:"}) {
+            headers_ = curl_slist_append(headers_, unwanted);
+        }
         for (const auto& [name, value] : request_.headers) {
             headers_ = curl_slist_append(headers_, (value.empty() ? name + ";" : name + ": " + value).c_str());
         }

@@ -9,7 +9,7 @@ namespace {
 constexpr float listWidth = 450;
 constexpr float listFriction = 0.2f;
 constexpr float columnLeft = 14;
-constexpr float columnMiddle = listWidth / 2 - columnLeft;
+constexpr float columnMiddle = 225;
 constexpr float controlX = 394;
 constexpr float labelWidth = 350;
 constexpr float roomAfterLastLine = 100;

@@ -8,8 +8,8 @@ namespace brambek::menu {
 namespace {
 
 constexpr Vec2 pageSize{850, 580};
-constexpr float middle = 425;
-constexpr float textWidth = 800;
+constexpr float middle = 420;
+constexpr float textWidth = 815;
 constexpr float gap = 20;
 constexpr int itemCount = 10;
 
@@ -30,8 +30,8 @@ public:
 
 private:
     static void write(View& page) {
-        page.addTitle("game_rules", {middle, 36}, textWidth, 45).fill = headingColor;
-        float top = 80;
+        page.addTitle("game_rules", {middle, 30}, textWidth, 45).fill = headingColor;
+        float top = 70;
         for (int item = 1; item <= itemCount; ++item) {
             const bool heading = isHeading(item);
             const Label& text = page.addLabel({.key = "brambek_rules" + toText(item),

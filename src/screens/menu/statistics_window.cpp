@@ -8,31 +8,31 @@
 namespace brambek::menu {
 namespace {
 
-constexpr float columnWidth = 135;
+constexpr float columnWidth = 120;
 
 class StatisticsWindow : public Dialog {
 public:
     explicit StatisticsWindow(Game& game) : Dialog(game, menuWindow) {
         addPicture({.image = "images/small-popup-486x335", .at = {0, -24}});
-        addTitle("statistics_title", {0, -128}, 380, 45).fill = headingColor;
-        addPicture({.image = "images/sep", .at = {0, -55}, .size = Vec2{420, 2}});
+        addTitle("statistics_title", {0, -134}, 380, 45).fill = headingColor;
+        addPicture({.image = "images/sep", .at = {0, -59}, .size = Vec2{440, 2}});
 
         const std::int64_t wins = game.settings.getInt("wins");
         const std::int64_t loses = game.settings.getInt("loses");
-        addColumn(-145, "statistics_wins", wins);
-        addColumn(-5, "statistics_loses", loses);
+        addColumn(-165, "statistics_wins", wins);
+        addColumn(-15, "statistics_loses", loses);
         addColumn(140, "statistics_total", wins + loses);
 
-        addAnswer(-106, "statistics_reset", [this] { reset(); });
-        addAnswer(106, "statistics_close", [this] { close(); });
+        addAnswer(-110, "statistics_reset", [this] { reset(); });
+        addAnswer(110, "statistics_close", [this] { close(); });
         onBack([this] { close(); });
     }
 
 private:
     void addColumn(float x, std::string_view label, std::int64_t count) {
-        addTitle(label, {x, -75}, columnWidth, 20).fill = Color::hex(0xE0D2C0);
+        addTitle(label, {x, -79}, columnWidth, 20).fill = Color::hex(0xE0D2C0);
         addLabel({.text = toText(count),
-                  .at = {x, -17},
+                  .at = {x, -19},
                   .size = 30,
                   .font = PTSERIF,
                   .color = Color::hex(0xCA924A),

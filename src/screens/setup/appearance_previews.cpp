@@ -10,9 +10,9 @@ namespace {
 
 constexpr float frameScale = 0.83f;
 constexpr Vec2 windowSize{150, 128};
-constexpr float pictureScale = 0.73f;
+constexpr float pictureScale = 0.97f * frameScale;
 /// Brings the upper part of a card into the window.
-constexpr float cardShift = 42;
+constexpr float cardShift = 55 * frameScale;
 
 }  // namespace
 

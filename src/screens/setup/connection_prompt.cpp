@@ -13,9 +13,9 @@ constexpr int failureTime = 2000;
 class ConnectionPrompt : public Dialog {
 public:
     explicit ConnectionPrompt(Game& game) : Dialog(game) {
-        addPicture({.image = "images/small-popup-650x248"});
+        addPicture({.image = "images/small-popup-486x248-stretched"});
         RichText& message =
-            addRichText({.key = "checking_online_connection", .width = 560, .size = 30, .maxHeight = 160});
+            addRichText({.key = "checking_online_connection", .width = 600, .size = 30, .maxHeight = 160});
 
         game.eventDispatcher.on<CheckConnectionResult>(*this, [this, &game, &message](CheckConnectionResult check) {
             if (check.result) {

@@ -79,10 +79,10 @@ public:
     OptionsWindow(Game& game, std::span<const OptionRow> rows, Callback onClose = {})
         : Dialog(game, {.darkness = 0.5f}) {
         addPicture({.image = "images/narrow-popup.png", .at = {0, 10}});
-        addTitle("add_settings", {0, -270}, 330, 35).fill = Color::hex(0xBF9D6E);
+        addTitle("add_settings", {0, -278}, 330, 35).fill = Color::hex(0xBF9D6E);
         addPicture({.image = "images/sep", .at = {0, -234}, .size = Vec2{370, 2}});
         add<OptionList>(game, Vec2{0, 43}, 550, 50, rows);
-        addCloseButton({.image = "images/close-button", .at = {205, -272}}, [this, onClose = std::move(onClose)] {
+        addCloseButton({.image = "images/close-button", .at = {205, -278}}, [this, onClose = std::move(onClose)] {
             if (onClose) onClose();
             close();
         });
