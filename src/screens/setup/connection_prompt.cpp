@@ -15,7 +15,7 @@ public:
     explicit ConnectionPrompt(Game& game) : Dialog(game) {
         addPicture({.image = "images/small-popup-486x248-stretched"});
         RichText& message =
-            addRichText({.key = "checking_online_connection", .width = 600, .size = 30, .maxHeight = 160});
+            addRichText({.key = "checking_online_connection", .width = 600, .size = 28, .maxHeight = 160});
 
         game.eventDispatcher.on<CheckConnectionResult>(*this, [this, &game, &message](CheckConnectionResult check) {
             if (check.result) {
