@@ -62,7 +62,7 @@ private:
                         .at = {0, -192},
                         .size = 20,
                         .maxWidth = textWidth});
-        addDigits(offer, {0, -148}, banner.coins, 1.25f, textWidth + 10);
+        addDigits(offer, {-4, -148}, banner.coins, 1.25f, textWidth + 6);
         offer.addLabel({.text = "+", .at = {0, -108}, .size = 40, .color = ink::gold});
         shining(offer.addPicture({.image = "images/promo_banners/premium", .at = {0, -60}}));
         const std::string days =
