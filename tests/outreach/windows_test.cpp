@@ -49,15 +49,15 @@ TEST(RatePrompt, HoldsAWonTableUntilItIsAnswered) {
     OutreachGame games({.standin = false});
     games.game().session.singleGamesPlayed = 1;
     games.game().session.showRateWindowAfterWinInSinglePlayerGame = true;
-    games.run("setting cards_amount 1 \n autoplay on");
+    games.run("setting cards_amount 1 \n setting lucy_setting 3 \n autoplay on");
     for (int match = 0; games.settings().getInt("wins") == 0; ++match) {
         ASSERT_LT(match, 20);
-        games.run("scene game2players");
+        games.run("scene game");
         const auto isOver = [&] { return games.game().session.singleGamesPlayed == match + 2; };
         ASSERT_TRUE(games.until(isOver, 3'600'000));
         games.wait(5000);
     }
-    EXPECT_EQ(games.game().stage.scenes.currentName(), "game2players");
+    EXPECT_EQ(games.game().stage.scenes.currentName(), "game");
     games.run("tap key no \n until scene menu 2000");
 }
 

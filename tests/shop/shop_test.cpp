@@ -111,7 +111,7 @@ TEST(Bundles, OpenFromAPromotionAndLeadToTheirGame) {
     games.run("setting popup_item_id 201");
     games.open(shopTab::appearance, "sets");
     games.run("until image cards/4/ \n tap key bundle_copy_code \n wait 300");
-    EXPECT_EQ(games.client().device.clipboardText, "TAVERN");
+    EXPECT_EQ(games.client().device.clipboardText, "FEAST");
     EXPECT_EQ(games.game().settings.getText("popup_item_id"), "0");
     games.run("tap key bundle_main_menu \n until scene menu");
 
