@@ -20,6 +20,14 @@ Result<Settings> readSettings(const Json& config) {
         text = *config[key].asText();
     }
 
+    // These two are the game's alone, but a file that the game will refuse is no use here either.
+    if (config.has("baseDomains") && (!config["baseDomains"].isArray() || config["baseDomains"].empty())) {
+        return Failure{"\"baseDomains\" must be a list of addresses"};
+    }
+    if (config.has("platform") && config["platform"] != "android" && config["platform"] != "ios") {
+        return Failure{R"("platform" must be "android" or "ios")"};
+    }
+
     const auto digit = config["relayDigit"].asInt(0, 9);
     if (config.has("relayDigit") && !digit) return Failure{"\"relayDigit\" must be one digit"};
     settings.relayDigit = digit.value_or(settings.relayDigit);

@@ -76,7 +76,7 @@ struct App::Parts : Owner {
 
     Problems problems;
     Random random{options.seed};
-    Stage stage{platform, problems, {options.screen.width, options.screen.height}};
+    Stage stage{platform, problems, Vec2{options.screen.width, options.screen.height} * options.largestZoom};
     EventDispatcher eventDispatcher;
     ErrorLogVars errorLogVars;
     Session session{.baseDomains = config.baseDomains};

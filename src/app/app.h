@@ -16,6 +16,8 @@ struct Game;
 struct AppOptions {
     PixelSize screen{1366, 768};
     std::uint64_t seed = 0;
+    /// How many times larger the user can make the window. Pictures are chosen to be sharp at that size.
+    float largestZoom = 1;
 };
 
 class App {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/app.h"
 #include "app/command_line.h"
 #include "app/launch.h"
@@ -27,6 +29,11 @@ void showIcon(Window& window, const Files& files) {
     if (icon) window.setIcon(*icon);
 }
 
+float largestZoom(PixelSize window, PixelSize display) {
+    const auto ratio = [](int larger, int smaller) { return static_cast<float>(larger) / static_cast<float>(smaller); };
+    return std::max(1.0f, std::min(ratio(display.width, window.width), ratio(display.height, window.height)));
+}
+
 Result<> play(const Launch& launch) {
     const auto facts = describeDevice(launch);
     if (!facts) return Failure{facts.error()};
@@ -36,7 +43,8 @@ Result<> play(const Launch& launch) {
 
     DesktopPlatform desktop(*window, launch.folders, *facts);
     showIcon(*window, desktop.files);
-    const auto started = App::start(desktop.platform(), launch.config, {launch.size, freshSeed()});
+    const AppOptions options{launch.size, freshSeed(), largestZoom(launch.size, window->displaySize())};
+    const auto started = App::start(desktop.platform(), launch.config, options);
     if (!started) return Failure{started.error()};
     App& app = **started;
     runFrameLoop(*window, app.game().stage, [&] { return !app.wantsToExit(); });

@@ -1,13 +1,24 @@
 #include "platform/headless.h"
 
-#include <filesystem>
 #include <utility>
+
+#include "platform/files.h"
 
 namespace brambek {
 namespace {
 
 constexpr const char* noNetwork = "the network is unreachable";
 constexpr std::size_t soundsRemembered = 256;
+
+/// Nothing is decoded: a WAV must be as long as it claims, and an MP3 must begin with a tag or a frame.
+bool looksLikeSound(std::string_view file) {
+    constexpr std::size_t shortest = 44;
+    constexpr std::size_t riffHeader = 8;
+    if (file.size() < shortest) return false;
+    const auto byte = [file](std::size_t at) -> std::size_t { return static_cast<unsigned char>(file[at]); };
+    if (!file.starts_with("RIFF")) return file.starts_with("ID3") || (byte(0) == 0xff && byte(1) >= 0xe0);
+    return riffHeader + (byte(4) | byte(5) << 8 | byte(6) << 16 | byte(7) << 24) <= file.size();
+}
 
 class FailedSocket final : public TcpSocket {
 public:
@@ -43,8 +54,7 @@ std::unique_ptr<TcpSocket> OfflineTcp::connect(const std::string&, int) {
 }
 
 std::optional<SoundId> SilentAudio::load(const std::string& path) {
-    std::error_code error;
-    if (std::filesystem::file_size(path, error) == 0 || error) return std::nullopt;
+    if (!looksLikeSound(readWholeFile(path).value_or(""))) return std::nullopt;
     paths_.push_back(path);
     return static_cast<SoundId>(paths_.size() - 1);
 }

@@ -79,6 +79,13 @@ TEST_F(Screenful, FindsATextByItsKeyOrItsWording) {
     EXPECT_EQ(games.run("look")["nodes"][1]["key"], "cancel");
 }
 
+TEST_F(Screenful, APictureIsKnownByItsWholeFileName) {
+    root.newImage("images/btn-def", {100, 100});
+    EXPECT_TRUE(games.sees("image images/btn-def.png"));
+    EXPECT_FALSE(games.sees("image btn-def@2x.png"));
+    EXPECT_EQ(games.run("look")["nodes"][0]["image"], "images/btn-def.png");
+}
+
 TEST_F(Screenful, DragsAndTypesThroughTheRealInput) {
     std::vector<Touch> touches;
     root.newRect({500, 500}, {900, 900}).onTouch([&](const Touch& touch) { return touches.push_back(touch), true; });

@@ -7,6 +7,7 @@
 #include "platform/desktop/mixer_audio.h"
 #include "platform/desktop/posix_tcp.h"
 #include "platform/files.h"
+#include "platform/headless.h"
 #include "tests/support/scratch_folder.h"
 
 namespace brambek {
@@ -113,12 +114,17 @@ TEST(Audio, WithoutACardSoundsStillLoadAndDamagedOnesDoNot) {
         "data\x04\0\0\0\0\0\0\0"s;
     writeFileAtomically(folder.path() + "/good.wav", wave);
     writeFileAtomically(folder.path() + "/bad.wav", wave.substr(0, 20));
-    MixerAudio audio;
-    const auto sound = audio.load(folder.path() + "/good.wav");
-    ASSERT_TRUE(sound);
-    audio.play(*sound);
-    EXPECT_FALSE(audio.load(folder.path() + "/bad.wav"));
-    EXPECT_FALSE(audio.load(folder.path() + "/none.wav"));
+    writeFileAtomically(folder.path() + "/bad.mp3", std::string(500, 'x'));
+    MixerAudio mixer;
+    SilentAudio silent;
+    for (Audio* audio : std::initializer_list<Audio*>{&mixer, &silent}) {
+        const auto sound = audio->load(folder.path() + "/good.wav");
+        ASSERT_TRUE(sound);
+        audio->play(*sound);
+        for (const char* name : {"/bad.wav", "/bad.mp3", "/none.wav"}) {
+            EXPECT_FALSE(audio->load(folder.path() + name)) << name;
+        }
+    }
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ public:
             "/alive/brambek/gateway.php", [this](const httplib::Request& request, httplib::Response& response) {
                 EXPECT_EQ(request.get_header_value("Content-Type"), "application/x-www-form-urlencoded");
                 EXPECT_EQ(request.get_header_value("Accept-Language"), "en-US");
+                EXPECT_FALSE(request.has_header("Accept") || request.has_header("Accept-Encoding"));
                 const std::string action = request.get_param_value("action");
                 response.body = action == "getNewID" ? "812" : action == "checkUser" ? "1" : R"({"balance": "250"})";
                 const std::lock_guard lock(mutex_);

@@ -5,6 +5,7 @@
 #include "base/numbers.h"
 #include "base/strings.h"
 #include "engine/picture.h"
+#include "engine/pictures.h"
 #include "engine/stage.h"
 #include "engine/text.h"
 #include "shell/translation.h"
@@ -22,6 +23,21 @@ const Text* asText(const Node& node) {
 
 const Picture* asPicture(const Node& node) {
     return node.kind() == NodeKind::picture ? static_cast<const Picture*>(&node) : nullptr;
+}
+
+/// The path that the picture was asked for by, with the ending of its file where a screen left that out.
+std::string pathOf(const Picture& picture) {
+    const std::string& file = picture.texture()->file;
+    const std::string ending = file.substr(std::min(file.rfind('.'), file.size()));
+    return picture.pathToImage().ends_with(ending) ? picture.pathToImage() : picture.pathToImage() + ending;
+}
+
+/// A picture that was asked for by its plain name answers to that of its "@2x" file too, when it shows that one.
+bool hasInPath(const Picture& picture, std::string_view part) {
+    std::string path = pathOf(picture);
+    if (contains(path, part)) return true;
+    const std::size_t ending = std::min(path.rfind('.'), path.size());
+    return picture.texture()->file.ends_with(path.insert(ending, "@2x")) && contains(path, part);
 }
 
 void collect(Node& node, const Transform& outer, Rect clip, std::vector<Sighting>& into) {
@@ -119,7 +135,7 @@ Json describeScreen(const Game& game) {
     for (const auto& [node, bounds, shown] : sightings(game)) {
         const Text* text = asText(*node);
         Json entry =
-            text ? Json::object({{"text", text->text()}}) : Json::object({{"image", asPicture(*node)->pathToImage()}});
+            text ? Json::object({{"text", text->text()}}) : Json::object({{"image", pathOf(*asPicture(*node))}});
         entry.set("x", rounded(bounds.center().x)).set("y", rounded(bounds.center().y));
         entry.set("w", rounded(bounds.width())).set("h", rounded(bounds.height()));
         if (text && !keyOf(*text, inUse).empty()) entry.set("key", keyOf(*text, inUse));
@@ -152,9 +168,8 @@ std::optional<Vec2> Target::find(const Game& game) const {
         case Kind::text:
             return frontmostText(sightings(game), [&](const Text& text) { return beginsPhrase(text, name); });
         case Kind::image:
-            return frontmost(sightings(game), [&](const Node& node) {
-                return asPicture(node) && contains(asPicture(node)->pathToImage(), name);
-            });
+            return frontmost(sightings(game),
+                             [&](const Node& node) { return asPicture(node) && hasInPath(*asPicture(node), name); });
         case Kind::card: return findCard(game, *cardNamed(name));
         case Kind::at: return point;
     }

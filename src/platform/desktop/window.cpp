@@ -36,7 +36,8 @@ bool startVideo(bool offscreen) {
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // A player may sit through a long wait for a table without touching anything.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
     return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
 }
 
@@ -90,6 +91,21 @@ PixelSize Window::size() const {
     PixelSize size;
     SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
     return size;
+}
+
+PixelSize Window::displaySize() const {
+    SDL_DisplayMode display{};
+    if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window_), &display) != 0) return size();
+    const auto inPixels = [this](int points) {
+        return static_cast<int>(static_cast<float>(points) * pixelsPerPoint());
+    };
+    return {inPixels(display.w), inPixels(display.h)};
+}
+
+float Window::pixelsPerPoint() const {
+    int width = 1;
+    SDL_GetWindowSize(window_, &width, nullptr);
+    return static_cast<float>(size().width) / static_cast<float>(std::max(1, width));
 }
 
 bool Window::isShowing() const {
@@ -168,10 +184,7 @@ std::optional<InputEvent> Window::translateButton(const SDL_Event& event) {
 }
 
 InputEvent Window::atPointer(Kind kind) const {
-    int width = 1;
-    SDL_GetWindowSize(window_, &width, nullptr);
-    const float pixelsPerPoint = static_cast<float>(size().width) / static_cast<float>(std::max(1, width));
-    return {kind, static_cast<float>(pointerX_) * pixelsPerPoint, static_cast<float>(pointerY_) * pixelsPerPoint};
+    return {kind, static_cast<float>(pointerX_) * pixelsPerPoint(), static_cast<float>(pointerY_) * pixelsPerPoint()};
 }
 
 std::optional<std::string> Window::takeDroppedFile() {

@@ -30,6 +30,8 @@ public:
 
     /// The drawing surface.
     PixelSize size() const;
+    /// Of the display that it is on.
+    PixelSize displaySize() const;
     /// False while minimised or hidden, when drawing would be wasted.
     bool isShowing() const;
     /// Directs this thread's drawing to it, for a program with several.
@@ -55,6 +57,7 @@ private:
     std::optional<InputEvent> translateKey(const SDL_Event& event) const;
     std::optional<InputEvent> translateButton(const SDL_Event& event);
     InputEvent atPointer(InputEvent::Kind kind) const;
+    float pixelsPerPoint() const;
 
     std::string title_;
     SDL_Window* window_ = nullptr;
