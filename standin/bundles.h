@@ -13,9 +13,9 @@ struct Bundle {
     std::string_view code;
     int premiumDays;
     std::int64_t coins;
-    std::array<int, 3> designs;
+    std::array<int, 4> designs;
 };
 
-inline constexpr Bundle ownBundle{201, "Brambek", "FEAST", 3, 50'000, {30, 25, 28}};
+inline constexpr Bundle ownBundle{201, "Brambek", "FEAST", 3, 50'000, {30, 25, 28, 33}};
 
 }  // namespace brambek::standin

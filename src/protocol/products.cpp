@@ -27,7 +27,7 @@ constexpr Product gift(std::string_view name, int cents, std::string_view descri
     return {.name = name, .goods = Goods::gift, .cents = cents, .descriptionRu = descriptionRu, .bg = bg};
 }
 
-constexpr Product catalogue[] = {
+constexpr Product purchaseInfo[] = {
     {"all", Goods::allVisuals, 99},
 
     coins("vadudezezur50000", 499, 50'000),
@@ -100,12 +100,12 @@ std::string Product::dollars() const {
 }
 
 std::span<const Product> products() {
-    return catalogue;
+    return purchaseInfo;
 }
 
 const Product* findProduct(std::string_view name) {
-    const auto found = std::ranges::find(catalogue, name, &Product::name);
-    return found == std::end(catalogue) ? nullptr : found;
+    const auto found = std::ranges::find(purchaseInfo, name, &Product::name);
+    return found == std::end(purchaseInfo) ? nullptr : found;
 }
 
 std::string_view toShortProductName(std::string_view productId) {

@@ -67,6 +67,10 @@ void Appmetrica::init() {
     legacy_ = settings.isOn("appmetrica_legacy");
 
     shell_.analytics.logged.connect(*this, [this](std::string_view name) { logEvent(name, {}); });
+    hookFirebase();
+}
+
+void Appmetrica::hookFirebase() {
     firebaseAnalytics_.logged.connect(*this, [this](auto name, const Form& params) { logEvent(name, params); });
 }
 

@@ -42,6 +42,7 @@ public:
     void reportAdShown();
 
 private:
+    void hookFirebase();
     void logEvent(std::string_view name, const Form& params);
     void reportGameEnd(std::string_view result);
     void reportEvent(std::string_view name, const Form& params = {}) const;

@@ -97,7 +97,7 @@ void Payments::restoreGame(Callback purchasePostListener) {
 void Payments::transactionCallback(const StoreEvent& event) {
     using enum StoreEvent::State;
     services_.session.suspendedByAdView = false;
-    if (event.state == purchased) return processPurchase(event);
+    if (event.state == purchased) return processPurchaseModule(event);
 
     if (event.state == initialized) loadProducts();
     if (event.state == failed || event.state == cancelled) takeHook(toShortProductName(event.productId));
@@ -105,7 +105,7 @@ void Payments::transactionCallback(const StoreEvent& event) {
     store_.finishTransaction(event);
 }
 
-void Payments::processPurchase(const StoreEvent& event) {
+void Payments::processPurchaseModule(const StoreEvent& event) {
     const std::string name(toShortProductName(event.productId));
     const Product* product = findProduct(name);
     settlements_.settle(event, [&] {

@@ -56,7 +56,7 @@ private:
     void loadProducts();
     void productListener(const std::vector<StoreProduct>& products);
     void transactionCallback(const StoreEvent& event);
-    void processPurchase(const StoreEvent& event);
+    void processPurchaseModule(const StoreEvent& event);
     void processRestore(const StoreEvent& event);
     void setPremium(int premiumType);
     Callback takeHook(std::string_view name);

@@ -51,6 +51,10 @@ std::int64_t inDays(const Core& core, int days) {
     return core.calendar.unixSeconds() + days * Calendar::secondsPerDay;
 }
 
+std::int64_t purchaseCount(Core& core, const Account& user) {
+    return core.store.number("SELECT count(*) FROM purchases WHERE user = ?", {user.id});
+}
+
 /// Makes `tier` the account's until then, or for longer if it has that tier for longer already.
 void applyTier(Core& core, const Account& user, int tier, std::int64_t until) {
     core.accounts.setPremium(user.id, tier, user.premiumType == tier ? std::max(until, user.premiumUntil) : until);
@@ -59,6 +63,19 @@ void applyTier(Core& core, const Account& user, int tier, std::int64_t until) {
 void subscribe(Core& core, const Account& user, int tier, int days) {
     core.store.run("INSERT INTO subscriptions VALUES (?, ?, ?)", {user.id, tier, inDays(core, days)});
     applyTier(core, user, tier, inDays(core, days));
+}
+
+/// The tier that comes with a starter pack may be reported ahead of the pack, and is then mistaken for a restored one.
+void dropAssumedSubscription(Core& core, const Account& user) {
+    constexpr std::int64_t justNowSeconds = 60;
+    const std::int64_t end = inDays(core, shortestSubscriptionDays);
+    const bool isFirstPurchase = purchaseCount(core, user) == 1;
+    if (!isFirstPurchase || core.store.run("DELETE FROM subscriptions WHERE user = ? AND tier = 1 AND until > ?",
+                                           {user.id, end - justNowSeconds}) == 0) {
+        return;
+    }
+    core.accounts.setPremium(user.id, user.premiumType,
+                             user.premiumUntil - shortestSubscriptionDays * Calendar::secondsPerDay);
 }
 
 /// Packs are credited by the game's own request, and never here.
@@ -72,6 +89,7 @@ Response logPurchase(Core& core, const Call& call) {
                                      {user->id, call.text("receipt"), product->name});
     if (added == 0) return done();
     if (product->subscription()) subscribe(core, *user, product->tier, product->days);
+    if (product->goods == Goods::starterPack) dropAssumedSubscription(core, *user);
     core.storePurchase.emit(user->id, product->name);
     return done();
 }
@@ -87,8 +105,7 @@ Response premiumBought2(Core& core, const Call& call) {
         core.store.number("SELECT max(until) FROM subscriptions WHERE user = ? AND tier = ?", {user.id, tier});
     if (until > core.calendar.unixSeconds()) {
         applyTier(core, user, static_cast<int>(tier), until);
-    } else if (user.premiumUntil == 0 &&
-               core.store.number("SELECT count(*) FROM purchases WHERE user = ?", {user.id}) == 0) {
+    } else if (user.premiumUntil == 0 && purchaseCount(core, user) == 0) {
         // A subscription restored to an account that never had one: its end is not known here.
         subscribe(core, user, static_cast<int>(tier), shortestSubscriptionDays);
     }

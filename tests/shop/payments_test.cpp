@@ -143,6 +143,22 @@ TEST(Premium, IsLoweredByAPurchaseButNotByARestoreAndRunsOut) {
     EXPECT_EQ(games.account().premiumType, 0);
 }
 
+TEST(Premium, OfTheStarterPackIsNotDoubledWhenItsReportComesLast) {
+    ShopGames games;
+    games.run("lobby");
+    std::string report;
+    games.client().link.intercept = [&](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (!contains(request.body, "logPurchase")) return std::nullopt;
+        report = request.body;
+        return HttpResponse::failure("late");
+    };
+    buy(games, {.product = "starterpack"});
+    games.standin().handle({"POST", "/global_users_gateway.php", {}, report});
+
+    EXPECT_EQ(games.account().premiumType, 1);
+    EXPECT_NEAR(games.account().premiumUntil - games.standin().calendar.unixSeconds(), 7 * 86'400, 5);
+}
+
 TEST(Restoring, FromTheMenuTellsThePlayerOnce) {
     ShopGames games;
     buy(games, {.product = "all"});

@@ -11,6 +11,7 @@ namespace {
 
 constexpr float priceWidth = 145;
 constexpr float tileButtonY = 168;
+constexpr float tableButtonY = 96;
 constexpr float tableButtonScale = 0.84f;
 constexpr float setCardScale = 0.66f;
 
@@ -66,26 +67,28 @@ void addSet(View& place, const AppearanceItem& item) {
         addSetCard(place, item.visuals[0], middle, 0);
     }
     place.addPicture({.image = "images/shop-new/set-glow", .at = {0, 52}, .blend = Blend::add});
+    place.addPicture({.image = "images/premium-masti", .at = {0, 104}, .scale = 0.62f});
+}
+
+Button& showButton(View& place, const AppearanceItem& item, bool isTable, Callback onPress) {
+    PriceLook price = priceOf(place.game, item);
+    price.maxWidth = priceWidth;
+    price.at = {0, isTable ? tableButtonY : tileButtonY};
+    price.scale = isTable ? tableButtonScale : 1;
+    return addPriceButton(place, price, std::move(onPress));
 }
 
 }  // namespace
 
 Button& addAppearanceItem(View& place, const AppearanceItem& item, AppearanceCategory category, Callback onPress) {
     using enum AppearanceCategory;
-    PriceLook price = priceOf(place.game, item);
-    price.maxWidth = priceWidth;
-    price.at = {0, tileButtonY};
     switch (category) {
         case covers: addCard(place, item, VisualType::back); break;
         case decks: addCard(place, item, VisualType::face); break;
         case sets: addSet(place, item); break;
-        case tables:
-            addTable(place, item);
-            price.at = {0, 96};
-            price.scale = tableButtonScale;
-            break;
+        case tables: addTable(place, item); break;
     }
-    return addPriceButton(place, price, std::move(onPress));
+    return showButton(place, item, category == tables, std::move(onPress));
 }
 
 }  // namespace brambek::shop

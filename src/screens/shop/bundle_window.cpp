@@ -20,7 +20,8 @@ constexpr float narrowestBackground = 1366;
 constexpr float sliderHeight = 360;
 constexpr float sliderMargins = 250;
 constexpr float blockWidth = 292;
-constexpr float cardWidth = 244;
+/// Wide enough for a table too: a visual's type may be known only after it is placed.
+constexpr float visualWidth = 264;
 
 float coinsFontSize(std::int64_t coins) {
     return coins >= 10'000'000 ? 47 : coins >= 1'000'000 ? 52 : 55;
@@ -84,7 +85,7 @@ private:
                      {.text = toText(bundle_.coins), .size = coinsFontSize(bundle_.coins), .font = BEBASBOLD});
         }
         for (const int id : visuals) {
-            drawVisual(nextPlace(cardWidth), id, [id](View& place) { addVisual(place, id); });
+            drawVisual(nextPlace(visualWidth), id, [id](View& place) { addVisual(place, id); });
         }
 
         row.x = (total <= width ? width - total : sliderMargins) / 2;
@@ -106,7 +107,9 @@ private:
         if (tile.type != VisualType::board) return;
         shadow.remove();
         tile.setScale(1.2f);
-        tile.frameGroup->y = 112;
+        tile.addPicture({.image = "images/appearance/bg-frame1", .size = Vec2{218, 186}});
+        tile.frameGroup->y = 104;
+        tile.frameGroup->toFront();
     }
 
     void addDescription() {

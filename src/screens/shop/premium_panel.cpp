@@ -18,7 +18,8 @@ constexpr float listWidth = 1070;
 constexpr float rowPitch = 73;
 constexpr float firstRow = 40;
 constexpr float roomUnderLastRow = 187;
-constexpr float sideNoteWidth = 200;
+constexpr float sideNoteWidth = 164;
+constexpr float sideNoteGap = 10;
 constexpr std::array<float, tierCount> tierColumns{34, 232, 430};
 constexpr std::array<float, premiumInfo.size()> periodColumns{-452, -306, -160};
 
@@ -147,12 +148,12 @@ void PremiumPanel::addPeriodBoxes() {
 
 // The list gives way to the left, so that the two together stay centred.
 void PremiumPanel::addSideNote() {
-    for (const auto& part : children()) part->x -= sideNoteWidth / 2;
-    View& note = addView({listWidth / 2 + 4, -200});
+    for (const auto& part : children()) part->x -= (sideNoteWidth + sideNoteGap) / 2;
+    View& note = addView({(listWidth + sideNoteGap) / 2 + 4, -200});
     note.addPicture({.image = picture("info")});
     note.addRichText({.key = "subscription_info",
                       .at = {0, 40},
-                      .width = sideNoteWidth - 26,
+                      .width = sideNoteWidth,
                       .size = 20,
                       .font = PTSANSREG,
                       .anchor = anchor::top,
