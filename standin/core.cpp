@@ -7,6 +7,7 @@ namespace brambek::standin {
 Core::Core(Setup setup)
     : settings(std::move(setup.settings)),
       readResource(std::move(setup.readResource)),
+      sendMail(std::move(setup.sendMail)),
       calendar{setup.unixMs},
       random(setup.seed),
       store(setup.databasePath) {

@@ -25,6 +25,9 @@ namespace brambek::standin {
 /// The content of a file of the resource folder, by its relative name.
 using ResourceReader = std::function<std::optional<std::string>(const std::string& name)>;
 
+/// False when the letter could not be sent.
+using MailSender = std::function<bool(const std::string& address, const std::string& text)>;
+
 /// A web payment that the merchant page has taken.
 struct Invoice {
     std::int64_t id = 0;
@@ -45,6 +48,7 @@ struct Setup {
     Settings settings{};
     std::string databasePath = Store::inMemory;
     ResourceReader readResource = [](const std::string&) { return std::nullopt; };
+    MailSender sendMail = [](const std::string&, const std::string&) { return false; };
     std::uint64_t seed = 1;
     std::int64_t unixMs = 0;
 };
@@ -72,6 +76,7 @@ public:
 
     Settings settings;
     ResourceReader readResource;
+    MailSender sendMail;
     Calendar calendar;
     Random random;
     Store store;

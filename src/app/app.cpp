@@ -54,6 +54,8 @@
 #include "toolkit/game.h"
 #include "toolkit/rewards_flight.h"
 #include "toolkit/sheet_loader.h"
+#include "services/user_social.h"
+#include "platform/desktop/configured_game_services.h"
 
 namespace brambek {
 
@@ -99,6 +101,7 @@ struct App::Parts : Owner {
              settings, dictionary, catalogue, sounds, memoryWarningHandler, analytics, bugsnag},
             gateway,
             userInit,
+            userSocial,
             downloads,
             chat,
             friendsAPI,
@@ -120,6 +123,8 @@ struct App::Parts : Owner {
 
     GatewayClient gateway{game};
     UserInitialisation userInit{game};
+    ConfiguredGameServices gameServices{{config.gameServicesPlayerID, config.gameServicesPlayerName}};
+    UserSocial userSocial{game, gameServices};
     Downloads downloads{game};
     Chat chat{game};
     FriendsAPI friendsAPI{game};
@@ -188,6 +193,7 @@ void App::Parts::prepareStores() {
 
 void App::Parts::afterIntro() {
     stage.scenes.gotoScene("menu", MenuParams{.fromIntro = true});
+    userSocial.init();
 }
 
 Result<std::unique_ptr<App>> App::start(Platform platform, const Config& config, const AppOptions& options) {

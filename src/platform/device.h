@@ -27,6 +27,12 @@ struct DeviceFacts {
 
 enum class Permission { notifications, photoLibrary };
 
+/// `unusable` is a file that is no picture, or one that cannot be stored.
+enum class PhotoChoice { cancelled, stored, unusable };
+
+/// Writes the content of a chosen file to the full path `destination`, as a JPEG fit to be sent.
+PhotoChoice storePhoto(std::string_view file, const std::string& destination);
+
 /// Whether `address` is an http or https address, free of spaces and control characters.
 bool isWebAddress(std::string_view address);
 
@@ -47,8 +53,7 @@ public:
 
     virtual bool hasPhotoLibrary() const = 0;
     /// Lets the user choose a photo and stores it as a JPEG at the full path `destination`.
-    /// `done` learns whether there is one now.
-    virtual void pickPhoto(std::string destination, std::function<void(bool completed)> done) = 0;
+    virtual void pickPhoto(std::string destination, std::function<void(PhotoChoice)> done) = 0;
 
     /// Shows the system's prompt for it, where the system has one.
     virtual void requestPermission(Permission permission) = 0;

@@ -70,9 +70,9 @@ bool ScriptedDevice::openUrl(const std::string& address) {
     return true;
 }
 
-void ScriptedDevice::pickPhoto(std::string destination, std::function<void(bool)> done) {
+void ScriptedDevice::pickPhoto(std::string destination, std::function<void(PhotoChoice)> done) {
     due_.emplace_back([this, destination = std::move(destination), done = std::move(done)] {
-        done(photo && writeFileAtomically(destination, *photo));
+        done(photo ? storePhoto(*photo, destination) : PhotoChoice::cancelled);
     });
 }
 

@@ -77,7 +77,7 @@ public:
     void vibrate() override { ++vibrations; }
     bool openUrl(const std::string& address) override;
     bool hasPhotoLibrary() const override { return photoLibrary; }
-    void pickPhoto(std::string destination, std::function<void(bool completed)> done) override;
+    void pickPhoto(std::string destination, std::function<void(PhotoChoice)> done) override;
     void requestPermission(Permission permission) override { requestedPermissions.push_back(permission); }
     std::optional<std::string> pushToken() const override { return token; }
     void poll() override;

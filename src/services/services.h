@@ -17,12 +17,14 @@ class Showtime;
 class Payments;
 class Tidecast;
 class UserInitialisation;
+class UserSocial;
 class Visuals;
 class WebPayment;
 
 struct Services : Shell {
     GatewayClient& gateway;
     UserInitialisation& userInit;
+    UserSocial& userSocial;
     Downloads& downloads;
     Chat& chat;
     FriendsAPI& friendsAPI;

@@ -102,6 +102,8 @@ Result<Config> Config::parse(std::string_view json) {
     read.text("appmetricaKeyAndroid", config.appmetricaKey.key_android);
     read.text("appmetricaKeyIOS", config.appmetricaKey.key_ios);
     read.flag("testAds", config.testAds);
+    read.text("gameServicesPlayerID", config.gameServicesPlayerID);
+    read.text("gameServicesPlayerName", config.gameServicesPlayerName);
 
     // The stand-in plays the outside services too, so unless they are named they are looked for where it is.
     config.geoAddress = config.baseDomains.front() + std::string(protocol::geolocationPath);

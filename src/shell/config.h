@@ -51,6 +51,9 @@ struct Config {
     ServiceKey appmetricaKey{"00000000-0000-4000-8000-000000000000", ""};
     /// Whether the desktop's test advertisements load.
     bool testAds = true;
+    /// Who is signed in to the desktop's game services. Without an id they are off.
+    std::string gameServicesPlayerID;
+    std::string gameServicesPlayerName = "Player";
 
     /// As the device reports it.
     std::string_view platformName() const { return isAndroid() ? "Android" : "iOS"; }

@@ -64,6 +64,11 @@ void TextEntry::setText(std::string text) {
     refresh();
 }
 
+void TextEntry::shrinkToFit() {
+    mirror_.setMaxWidth(box_.x - 2 * margin);
+    refresh();
+}
+
 void TextEntry::focus() {
     field_.focus();
     refresh();
@@ -97,7 +102,7 @@ void TextEntry::onEdit(EditPhase phase) {
 // While typing, the end of a long text is in view; otherwise its beginning.
 void TextEntry::refresh() {
     mirror_.setText(field_.shownText());
-    const Vec2 shown = mirror_.size();
+    const Vec2 shown = mirror_.size() * mirror_.xScale;
     const Vec2 excess{std::max(shown.x + 2 * margin - box_.x, 0.0f), std::max(shown.y - box_.y, 0.0f)};
     const bool overflowsDown = mirror_.layout().lines > 1;
     mirror_.x = leftEdge(shown.x, box_.x, align_) - (hasFocus() ? excess.x : 0);
@@ -116,7 +121,7 @@ void TextEntry::placeCaret() {
     TextLayout probe;
     game.stage.fonts.layOut(mirror_.text() + '|', mirror_.style(), probe);
     const float lineHeight = probe.size.y / static_cast<float>(probe.lines);
-    caret_.moveTo({mirror_.x + probe.glyphs.back().at.x + caretWidth, mirror_.y + (mirror_.size().y - lineHeight) / 2});
+    caret_.moveTo({mirror_.x + probe.glyphs.back().at.x * mirror_.xScale + caretWidth, mirror_.y + (mirror_.size().y - lineHeight) / 2});
 }
 
 }  // namespace brambek

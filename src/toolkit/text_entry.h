@@ -18,6 +18,9 @@ public:
     /// Sends no signal.
     void setText(std::string text);
 
+    /// From now on a text that is wider than the box is scaled down to it, not scrolled.
+    void shrinkToFit();
+
     void focus();
     void blur();
     bool hasFocus() const;

@@ -9,6 +9,7 @@ void addIdentification(Core& core);
 void addDiagnostics(Core& core);
 void addBalances(Core& core);
 void addProfile(Core& core);
+void addLogins(Core& core);
 void addAvatars(Core& core);
 void addCatalogue(Core& core);
 void addStaticFiles(Core& core);
@@ -35,6 +36,7 @@ inline constexpr void (*features[])(Core&) = {
     addDiagnostics,
     addBalances,
     addProfile,
+    addLogins,
     addAvatars,
     addCatalogue,
     addStaticFiles,

@@ -9,6 +9,7 @@
 
 #include "standin/server/resources.h"
 #include "standin/server/server.h"
+#include "standin/server/outbox.h"
 
 namespace brambek::standin {
 namespace {
@@ -40,6 +41,7 @@ Result<Setup> prepare(const Options& options) {
         fs::create_directories(options.data, error);
         if (error) return Failure{fmt::format("cannot use {}: {}", options.data, error.message())};
         setup.databasePath = fs::path(options.data) / "standin.db";
+        setup.sendMail = outboxIn(options.data);
     }
     return setup;
 }

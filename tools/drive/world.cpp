@@ -5,6 +5,7 @@
 
 #include "engine/stage.h"
 #include "standin/core.h"
+#include "standin/server/outbox.h"
 
 namespace brambek::drive {
 namespace {
@@ -57,6 +58,7 @@ Result<> World::startStandin() {
             .databasePath = folder / "standin.db",
             .readResource = [files = Files(options_.launch.folders)](
                                 const std::string& name) { return files.read(name, Folder::resource); },
+            .sendMail = standin::outboxIn(folder),
             .seed = ~options_.seed,
             .unixMs = clock().unixMs()});
         return {};

@@ -13,7 +13,6 @@
 #include <fstream>
 #include <utility>
 
-#include "platform/bitmap.h"
 #include "platform/desktop/file_chooser.h"
 #include "platform/desktop/window.h"
 #include "platform/files.h"
@@ -21,7 +20,6 @@
 namespace brambek {
 namespace {
 
-constexpr int photoMaxSide = 1280;
 constexpr std::uintmax_t photoMaxBytes = 64 << 20;
 
 std::string firstLineOf(const char* path) {
@@ -45,11 +43,11 @@ void readLocale(DeviceFacts& facts) {
     }
 }
 
-std::optional<std::string> readPhoto(const std::string& path) {
+/// Empty when it cannot be read.
+std::string readPhoto(const std::string& path) {
     std::error_code error;
-    if (std::filesystem::file_size(path, error) > photoMaxBytes) return std::nullopt;
-    const auto file = readWholeFile(path);
-    return file ? photoAsJpeg(*file, photoMaxSide) : std::nullopt;
+    if (std::filesystem::file_size(path, error) > photoMaxBytes) return {};
+    return readWholeFile(path).value_or("");
 }
 
 }  // namespace
@@ -88,12 +86,12 @@ bool DesktopDevice::openUrl(const std::string& address) {
     return isWebAddress(address) && SDL_OpenURL(address.c_str()) == 0;
 }
 
-void DesktopDevice::pickPhoto(std::string destination, std::function<void(bool)> done) {
+void DesktopDevice::pickPhoto(std::string destination, std::function<void(PhotoChoice)> done) {
     if (photoDone_) {
         // One dialog is enough: the earlier caller hears of its cancellation when this one is answered.
-        done = [earlier = std::move(photoDone_), done = std::move(done)](bool completed) {
-            earlier(false);
-            done(completed);
+        done = [earlier = std::move(photoDone_), done = std::move(done)](PhotoChoice choice) {
+            earlier(PhotoChoice::cancelled);
+            done(choice);
         };
     }
     photoDestination_ = std::move(destination);
@@ -119,10 +117,10 @@ void DesktopDevice::poll() {
 }
 
 void DesktopDevice::finishPicking(const std::optional<std::string>& path) {
-    const auto photo = path ? readPhoto(*path) : std::nullopt;
+    const PhotoChoice choice = path ? storePhoto(readPhoto(*path), photoDestination_) : PhotoChoice::cancelled;
     chooser_.reset();
     window_.showHint("");
-    std::exchange(photoDone_, nullptr)(photo && writeFileAtomically(photoDestination_, *photo));
+    std::exchange(photoDone_, nullptr)(choice);
 }
 
 }  // namespace brambek

@@ -27,7 +27,7 @@ public:
     bool openUrl(const std::string& address) override;
     bool hasPhotoLibrary() const override { return true; }
     /// Opens the desktop's file chooser. A file dropped on the window counts too, and is the way where there is none.
-    void pickPhoto(std::string destination, std::function<void(bool completed)> done) override;
+    void pickPhoto(std::string destination, std::function<void(PhotoChoice)> done) override;
     /// A desktop program has every permission already.
     void requestPermission(Permission) override {}
     std::optional<std::string> pushToken() const override { return std::nullopt; }
@@ -40,7 +40,7 @@ private:
     DeviceFacts facts_;
     std::unique_ptr<FileChooser> chooser_;
     std::string photoDestination_;
-    std::function<void(bool)> photoDone_;
+    std::function<void(PhotoChoice)> photoDone_;
 };
 
 }  // namespace brambek

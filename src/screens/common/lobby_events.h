@@ -17,11 +17,6 @@ struct FindGames {
     bool noRefresh = false;
 };
 
-/// Somebody has left the waiting room, or the room has closed.
-struct PlayerExitedFromTable {
-    static constexpr std::string_view name = "playerExitedFromTable";
-};
-
 /// The badge on the profile button is to go.
 struct ResetNotificationIcon {
     static constexpr std::string_view name = "reset_notification_icon";

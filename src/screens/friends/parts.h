@@ -21,6 +21,16 @@ View& addRoundAvatar(const Builder& into, UserID user, Vec2 at, float scale = 1)
 /// The badge of a level, over a shadow of itself.
 void addRankBadge(const Builder& into, Vec2 at, int level);
 
+struct StatisticsRow {
+    std::string_view key;
+    /// The name of a picture in images/friends.
+    std::string_view icon;
+    std::string value;
+    Color color;
+};
+/// Returns the label of the value.
+Label& addStatisticsRow(const Builder& into, float line, const StatisticsRow& row);
+
 /// A window as high as the screen, with a title and a close button.
 class TallWindow : public Dialog {
 protected:

@@ -117,11 +117,7 @@ private:
 
     void addStatistics(const UserProfile& profile) {
         const std::int64_t total = profile.wins + profile.loses;
-        const struct {
-            std::string_view key, icon;
-            std::string value;
-            Color color;
-        } rows[] = {
+        const StatisticsRow rows[] = {
             {"statistics_wins", "win", toText(profile.wins), ink::green},
             {"statistics_loses", "defeat", toText(profile.loses), ink::red},
             {"statistics_total", "games", toText(total), ink::cream},
@@ -130,14 +126,7 @@ private:
         addHeading(*this, {.key = "online_statistics", .at = {0, 56}});
         float line = 112;
         for (const auto& row : rows) {
-            addPicture({.image = "images/friends/stat-row", .at = {0, line + 1}});
-            addPicture({.image = "images/friends/" + std::string(row.icon), .at = {28 - edge, line}, .scale = 0.78f});
-            addLabel({.key = row.key, .at = {62 - edge, line}, .size = 22, .anchor = anchor::left, .maxWidth = 290});
-            addLabel({.text = row.value,
-                      .at = {edge - 12, line},
-                      .color = row.color,
-                      .anchor = anchor::right,
-                      .maxWidth = 140});
+            addStatisticsRow(*this, line, row);
             line += 55;
         }
     }

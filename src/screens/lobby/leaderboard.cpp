@@ -11,6 +11,7 @@
 #include "shell/player.h"
 #include "shell/settings.h"
 #include "toolkit/button.h"
+#include "shell/account_events.h"
 
 namespace brambek::lobby {
 namespace {
@@ -53,6 +54,7 @@ LeaderboardView::LeaderboardView(Game& game, Vec2 at, Callback onEditNickname) :
     drawTab(seasonTab);
     // The status reply that raises this goes on to store the season's number.
     game.eventDispatcher.on<UpdateLevelRewards>(*this, [this] { after(0, [this] { labelTabs(); }); });
+    game.eventDispatcher.on<UpdateUID>(*this, [this] { requestPage(page_); });
     addButton({.image = "images/netplay/nickname-edit-btn", .at = {buttonColumn, ownLine}, .silent = true},
               std::move(onEditNickname));
 }

@@ -14,6 +14,8 @@
 #include "shell/player.h"
 #include "shell/session.h"
 #include "shell/settings.h"
+#include "services/user_social.h"
+#include "screens/account/profile_window.h"
 
 namespace brambek::lobby {
 namespace {
@@ -44,6 +46,7 @@ void LobbyScene::create() {
     game.bugsnag.leaveBreadcrumb("Lobby scene:show will start");
     // Whoever is in the lobby sits at no table, and a resume must not bring the last one back.
     game.online.closeConnection(true);
+    game.userSocial.setAtOnlineTable(false);
     visit_ = std::make_unique<Visit>(game);
     visit_->onlineFilter.betMax = fullScale[getDefaulSearchIndex(game.settings.getNumberSecured("balance"))];
     game.session.onlineSelectedGame = withBasicsReset(game.session.onlineSelectedGame);
@@ -64,9 +67,10 @@ void LobbyScene::drawDynamicContent() {
     const Vec2 centre = game.stage.center();
     setup::addPageBackground(addView(centre), "images/netplay/bg.jpg");
     outreach::redeemCodes::showPromoBanners(*this, promoBannerStrip);
-    add<LeaderboardView>(game, centre + leaderboardAt, Callback());
+    const auto showProfile = [this] { account::showProfile(game); };
+    add<LeaderboardView>(game, centre + leaderboardAt, showProfile);
     add<TablesBoard>(game, *visit_, centre + tablesAt);
-    add<LobbyHeader>(game, Callback());
+    add<LobbyHeader>(game, showProfile);
 }
 
 void LobbyScene::onSystemEvent(SystemEvent event) {

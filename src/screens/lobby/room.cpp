@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/stage.h"
-#include "screens/common/lobby_events.h"
 #include "screens/lobby/lobby_channel.h"
 #include "services/chat.h"
 #include "services/lobby_api.h"
@@ -11,6 +10,7 @@
 #include "services/services.h"
 #include "shell/event_dispatcher.h"
 #include "shell/player.h"
+#include "services/user_social.h"
 
 namespace brambek::lobby {
 namespace {
@@ -41,6 +41,7 @@ protocol::PlayerEntry Room::ownEntry() const {
 }
 
 bool Room::subscribe() {
+    services_.userSocial.setAtOnlineTable(true);
     return services_.online.initHub() &&
            services_.online.connectToTheChannel(protocol::tableChannel(tableID_), whileOpen_,
                                                 std::bind_front(&Room::onlineListener, this));

@@ -6,7 +6,6 @@
 
 #include "base/random.h"
 #include "engine/stage.h"
-#include "screens/common/lobby_events.h"
 #include "screens/lobby/lobby_channel.h"
 #include "screens/lobby/room.h"
 #include "services/lobby_api.h"
@@ -14,6 +13,7 @@
 #include "services/services.h"
 #include "shell/event_dispatcher.h"
 #include "shell/session.h"
+#include "services/user_social.h"
 
 namespace brambek::lobby {
 namespace {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "screens/common/lobby_events.h"
 #include "screens/lobby/room.h"
 #include "services/lobby_api.h"
 #include "services/online.h"
 #include "services/services.h"
 #include "shell/event_dispatcher.h"
 #include "shell/player.h"
+#include "services/user_social.h"
 
 namespace brambek::lobby {
 namespace {

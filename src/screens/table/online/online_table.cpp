@@ -12,6 +12,7 @@
 #include "shell/crash_breadcrumbs.h"
 #include "shell/event_dispatcher.h"
 #include "shell/session.h"
+#include "services/user_social.h"
 
 namespace brambek::table {
 
@@ -20,6 +21,7 @@ OnlineTable::OnlineTable(Game& game)
       view_(add<TableView>(game, styleOf(game, game.session.onlineSelectedGame))),
       flow_(std::make_unique<MatchFlow>(view_, protocol::rulesOf(game.session.onlineSelectedGame))) {
     game.bugsnag.leaveBreadcrumb("Gamenetwork scene:show will start");
+    game.userSocial.setAtOnlineTable(true);
     flow_->match.terms.bet = game.session.onlineSelectedGame.bet;
     game.analytics.logEvent("startGameNetwork");
     game.bugsnag.leaveBreadcrumb("Gamenetwork scene:show will end");
@@ -51,6 +53,7 @@ void OnlineTable::onShow() {
 
 void OnlineTable::onHide() {
     game.bugsnag.leaveBreadcrumb("Gamenetwork scene:hide will start");
+    game.userSocial.setAtOnlineTable(false);
     game.online.closeConnection();
     game.bugsnag.leaveBreadcrumb("Gamenetwork scene:hide will end");
 }
