@@ -9,6 +9,7 @@
 #include "base/problems.h"
 #include "base/random.h"
 #include "engine/stage.h"
+#include "platform/desktop/configured_game_services.h"
 #include "platform/device.h"
 #include "screens/common/report_user.h"
 #include "screens/friends/listeners.h"
@@ -30,6 +31,7 @@
 #include "services/showtime.h"
 #include "services/tidecast.h"
 #include "services/user_initialisation.h"
+#include "services/user_social.h"
 #include "services/visuals.h"
 #include "services/web_payment.h"
 #include "shell/analytics.h"
@@ -54,8 +56,6 @@
 #include "toolkit/game.h"
 #include "toolkit/rewards_flight.h"
 #include "toolkit/sheet_loader.h"
-#include "services/user_social.h"
-#include "platform/desktop/configured_game_services.h"
 
 namespace brambek {
 

@@ -121,7 +121,8 @@ void TextEntry::placeCaret() {
     TextLayout probe;
     game.stage.fonts.layOut(mirror_.text() + '|', mirror_.style(), probe);
     const float lineHeight = probe.size.y / static_cast<float>(probe.lines);
-    caret_.moveTo({mirror_.x + probe.glyphs.back().at.x * mirror_.xScale + caretWidth, mirror_.y + (mirror_.size().y - lineHeight) / 2});
+    caret_.moveTo({mirror_.x + probe.glyphs.back().at.x * mirror_.xScale + caretWidth,
+                   mirror_.y + (mirror_.size().y - lineHeight) / 2});
 }
 
 }  // namespace brambek

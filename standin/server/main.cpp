@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <random>
 
+#include "standin/server/outbox.h"
 #include "standin/server/resources.h"
 #include "standin/server/server.h"
-#include "standin/server/outbox.h"
 
 namespace brambek::standin {
 namespace {

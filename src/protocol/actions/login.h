@@ -18,16 +18,21 @@ enum class GameServicesKind { gameCenter = 1, playGames = 2 };
 
 namespace actions {
 
-inline constexpr Action userLogin{
-    "userLogin", emailGateway, {"email", "pass", "userid", "t", signature, "app"}, signs("userid", "email", "pass", "t")};
+inline constexpr Action userLogin{"userLogin",
+                                  emailGateway,
+                                  {"email", "pass", "userid", "t", signature, "app"},
+                                  signs("userid", "email", "pass", "t")};
 inline constexpr Action createAccount{"createAccount", emailGateway, userLogin.fields, userLogin.signedFields};
 inline constexpr Action changePassword{
     "changePassword", emailGateway, {"pass", "userid", "t", signature, "app"}, signs("userid", "pass", "t")};
 inline constexpr Action remindPassword{
     "remindPassword", emailGateway, {"email", "userid", "t", signature, "app"}, signs("userid", "email", "t")};
 
-inline constexpr Action chainAcc{
-    "chainAcc", mainGateway.as(vostrelAgent), {"userid", "login", "gcid", "gctype", "deviceID"}, signsNothing, unregistered};
+inline constexpr Action chainAcc{"chainAcc",
+                                 mainGateway.as(vostrelAgent),
+                                 {"userid", "login", "gcid", "gctype", "deviceID"},
+                                 signsNothing,
+                                 unregistered};
 
 }  // namespace actions
 }  // namespace brambek::protocol

@@ -29,7 +29,8 @@ void addPageTitle(View& page, std::string_view key) {
 }
 
 void addBackArrow(View& page, Callback action) {
-    page.addButton({.at = {-240, titleLine}, .size = Vec2{70, 70}, .icon = "images/friends/back-icon"}, std::move(action));
+    page.addButton({.at = {-240, titleLine}, .size = Vec2{70, 70}, .icon = "images/friends/back-icon"},
+                   std::move(action));
 }
 
 void addMainButton(View& page, std::string_view key, float line, Callback action) {
@@ -45,8 +46,10 @@ void addCurrentEmail(View& page, float line, float badgeScale) {
     const Picture& badge = page.addPicture({.image = "images/login/at-big", .at = {0, line}, .scale = badgeScale});
     const float below = line + badge.size().y * badgeScale / 2;
     const std::string caption = page.translate("auth_current_email") + ":";
-    page.addLabel({.key = "auth_current_email", .text = caption, .at = {0, below + 30}, .size = 24, .color = ink::muted});
-    page.addLabel({.text = page.game.player.authEmail, .at = {0, below + 72}, .size = 32, .color = ink::gold, .maxWidth = 500});
+    page.addLabel(
+        {.key = "auth_current_email", .text = caption, .at = {0, below + 30}, .size = 24, .color = ink::muted});
+    page.addLabel(
+        {.text = page.game.player.authEmail, .at = {0, below + 72}, .size = 32, .color = ink::gold, .maxWidth = 500});
 }
 
 void addNote(View& page) {
@@ -118,8 +121,9 @@ void LoginPages::bodyChangePassword() {
         if (code == authAccepted) bodyActionSuccessful("auth_password_changed", ReturnTo::authorized);
         if (code == authRefused) password.blinkRefused();
     };
-    addMainButton(page, "auth_change", lowButtonLine,
-                  [this, &page, &password, onReply] { emailAuthAPI::changePassword(game, password.text(), page, onReply); });
+    addMainButton(page, "auth_change", lowButtonLine, [this, &page, &password, onReply] {
+        emailAuthAPI::changePassword(game, password.text(), page, onReply);
+    });
 }
 
 void LoginPages::bodyRegister() {
@@ -131,7 +135,8 @@ void LoginPages::bodyRegister() {
     const auto onReply = [this, &email](int code) {
         if (code == authAccepted) bodyActionSuccessful("auth_email_linked", ReturnTo::authorized);
         if (code == authRefused) email.blinkRefused();
-        if (code == protocol::authEmailTaken) bodyActionSuccessful("auth_email_already_used", ReturnTo::registration, true);
+        if (code == protocol::authEmailTaken)
+            bodyActionSuccessful("auth_email_already_used", ReturnTo::registration, true);
     };
     addMainButton(page, "auth_create", mainButtonLine, [this, &page, &email, &password, onReply] {
         emailAuthAPI::createAccount(game, {email.text(), password.text()}, page, onReply);

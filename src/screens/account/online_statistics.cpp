@@ -20,7 +20,8 @@ OnlineStatistics::OnlineStatistics(Game& game) : View(game) {
     friends::addHeading(*this, {.key = "online_statistics"});
     float line = firstLine;
     const auto addRow = [&](std::string_view key, std::string_view icon, Color color) {
-        return &friends::addStatisticsRow(*this, std::exchange(line, line + linePitch), {key, icon, std::string(unknownValue), color});
+        return &friends::addStatisticsRow(*this, std::exchange(line, line + linePitch),
+                                          {key, icon, std::string(unknownValue), color});
     };
 
     const int level = game.settings.getInt("globalRank", 1);

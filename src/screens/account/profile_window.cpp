@@ -100,7 +100,8 @@ private:
             picker.moveTo({});
         };
         addTapArea(nicknameAt + Vec2{125, 0}, {250, 40}, chooseColor);
-        colorButton_ = &addButton({.image = "images/netplay/nickname-color", .at = {rightEdge - 22, nicknameAt.y}}, chooseColor);
+        colorButton_ =
+            &addButton({.image = "images/netplay/nickname-color", .at = {rightEdge - 22, nicknameAt.y}}, chooseColor);
     }
 
     void addAvatar() {
@@ -150,8 +151,9 @@ private:
 
         // The name has a view of its own, since the pulse and the fitting both set a scale.
         View& name = row.addView();
-        const Label& label =
-            name.addLabel({.text = country && !country->name.empty() ? country->name : code, .size = 22, .maxWidth = valueWidth + 30});
+        const Label& label = name.addLabel({.text = country && !country->name.empty() ? country->name : code,
+                                            .size = 22,
+                                            .maxWidth = valueWidth + 30});
         const float width = label.size().x * label.xScale;
         name.x = -flagRoom - width / 2;
         View& flag = row.addView({-flagSize / 2, 0});
@@ -167,14 +169,18 @@ private:
         Label& score = addLabel({.text = toText(game.player.playerScore), .size = 22, .color = ink::gold});
         Picture& arrow = addPicture({.image = "images/friends/levelup", .scale = 0.8f});
         Label& goal = addLabel({.text = " / " + toText(showExpForLevel(level + 1)), .size = 22});
-        Group& row = createAndAlignHorizontalGroup(*this, {rightEdge, experienceLine}, {score, {arrow, 4}, goal}, Align::right);
+        Group& row =
+            createAndAlignHorizontalGroup(*this, {rightEdge, experienceLine}, {score, {arrow, 4}, goal}, Align::right);
         setMaxWidth(row, rightEdge - nicknameAt.x - 50);
     }
 
     void addServerFigures() {
         addRowLabel({.key = "in_game_since"}, dateLine);
-        Label& date = addLabel(
-            {.text = unknownValue, .at = {rightEdge, dateLine}, .size = 22, .anchor = anchor::right, .maxWidth = valueWidth});
+        Label& date = addLabel({.text = unknownValue,
+                                .at = {rightEdge, dateLine},
+                                .size = 22,
+                                .anchor = anchor::right,
+                                .maxWidth = valueWidth});
         auto& presents = add<friends::PresentsStrip>(game, game.player.userID);
         presents.y = presentsTop;
         auto& statistics = add<OnlineStatistics>(game);

@@ -37,7 +37,8 @@ Label& addStatisticsRow(const Builder& into, float line, const StatisticsRow& ro
     into.addPicture({.image = "images/friends/stat-row", .at = {0, line + 1}});
     into.addPicture({.image = "images/friends/" + std::string(row.icon), .at = {-228, line}, .scale = 0.78f});
     into.addLabel({.key = row.key, .at = {-194, line}, .size = 22, .anchor = anchor::left, .maxWidth = 290});
-    return into.addLabel({.text = row.value, .at = {244, line}, .color = row.color, .anchor = anchor::right, .maxWidth = 140});
+    return into.addLabel(
+        {.text = row.value, .at = {244, line}, .color = row.color, .anchor = anchor::right, .maxWidth = 140});
 }
 
 TallWindow::TallWindow(Game& game, std::string_view title, float darkness) : Dialog(game, {.darkness = darkness}) {

@@ -6,12 +6,12 @@
 #include "screens/lobby/player_line.h"
 #include "screens/lobby/tab_strip.h"
 #include "services/server_events.h"
+#include "shell/account_events.h"
 #include "shell/event_dispatcher.h"
 #include "shell/levels.h"
 #include "shell/player.h"
 #include "shell/settings.h"
 #include "toolkit/button.h"
-#include "shell/account_events.h"
 
 namespace brambek::lobby {
 namespace {

@@ -1,5 +1,6 @@
 #include "screens/lobby/lobby_scene.h"
 
+#include "screens/account/profile_window.h"
 #include "screens/lobby/bet_scale.h"
 #include "screens/lobby/greetings.h"
 #include "screens/lobby/leaderboard.h"
@@ -10,12 +11,11 @@
 #include "screens/outreach/promo_banner.h"
 #include "screens/setup/page.h"
 #include "services/online.h"
+#include "services/user_social.h"
 #include "shell/crash_breadcrumbs.h"
 #include "shell/player.h"
 #include "shell/session.h"
 #include "shell/settings.h"
-#include "services/user_social.h"
-#include "screens/account/profile_window.h"
 
 namespace brambek::lobby {
 namespace {

@@ -8,9 +8,9 @@
 #include "services/lobby_api.h"
 #include "services/online.h"
 #include "services/services.h"
+#include "services/user_social.h"
 #include "shell/event_dispatcher.h"
 #include "shell/player.h"
-#include "services/user_social.h"
 
 namespace brambek::lobby {
 namespace {

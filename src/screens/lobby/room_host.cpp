@@ -11,9 +11,9 @@
 #include "services/lobby_api.h"
 #include "services/online.h"
 #include "services/services.h"
+#include "services/user_social.h"
 #include "shell/event_dispatcher.h"
 #include "shell/session.h"
-#include "services/user_social.h"
 
 namespace brambek::lobby {
 namespace {

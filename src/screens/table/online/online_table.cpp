@@ -8,11 +8,11 @@
 #include "screens/table/view/windows.h"
 #include "services/chat.h"
 #include "services/online_table_params.h"
+#include "services/user_social.h"
 #include "shell/analytics.h"
 #include "shell/crash_breadcrumbs.h"
 #include "shell/event_dispatcher.h"
 #include "shell/session.h"
-#include "services/user_social.h"
 
 namespace brambek::table {
 
