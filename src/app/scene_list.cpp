@@ -8,6 +8,7 @@
 #include "screens/shop/shop_scene.h"
 #include "screens/table/local/local_table.h"
 #include "screens/table/online/online_table.h"
+#include "screens/table/peer/peer_table.h"
 #include "toolkit/game.h"
 
 namespace brambek {
@@ -28,6 +29,7 @@ void addScenes(Game& game) {
     add<table::LocalTable>(game, "game", table::Seating::alone);
     add<table::LocalTable>(game, "game2players", table::Seating::hotSeat);
     add<table::OnlineTable>(game, "gamenetwork");
+    add<table::PeerTable>(game, "gamenetwork_old");
     add<menu::MenuScene>(game, "menu");
     add<lobby::LobbyScene>(game, "lobby");
 }

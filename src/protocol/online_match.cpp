@@ -6,6 +6,14 @@ namespace brambek::protocol {
 
 using namespace rules;
 
+namespace {
+
+bool isBeforeHands(GameStatus status) {
+    return status == GameStatus::waiting_for_deck || status == GameStatus::draw;
+}
+
+}  // namespace
+
 Options rulesOf(const TableOptions& table, Venue venue) {
     return {.venue = venue,
             .cardsAmount = table.cards == 32 ? Deck::cards32 : Deck::cards24,
@@ -43,7 +51,7 @@ void OnlineMatch::setVars(const SetVars& vars) {
 bool OnlineMatch::getDeck(const GetDeck& deck) {
     if (std::ssize(deck.order) != cardCount(options.cardsAmount)) return false;
     cards.initCards(options.cardsAmount);
-    cards.setOrder(deck.order);
+    cards.setOrder(deck.order, deck.firstSort);
     return true;
 }
 
@@ -97,7 +105,7 @@ bool OnlineMatch::allowsMove(const Move& move) const {
 }
 
 Consequences OnlineMatch::apply(const TableAction& action) {
-    ++turnID;
+    if (options.venue != Venue::peerHosted || std::holds_alternative<PutCardOnTable>(action.move)) ++turnID;
     Consequences consequences;
     std::visit(Overloaded{
                    [&](SetTrump choice) {
@@ -130,17 +138,20 @@ ExchangeCards OnlineMatch::exchangeFor(Card returned) const {
             seating.localToGlobalPlayer(partnerOf(lastTrump->holder)), lastTrump->card};
 }
 
+Deal OnlineMatch::dealInProgress() const {
+    return gameStatus == GameStatus::waiting_for_deck ? Deal{} : cards.read();
+}
+
 MatchEnd OnlineMatch::endByLeaver(UserID user, EndStatus how) const {
-    // Between deals the cards are those of a deal that is void or has been scored already.
-    const Deal deal = gameStatus == GameStatus::waiting_for_deck ? Deal{} : cards.read();
+    const Deal deal = dealInProgress();
     TableState provisional = state;
     return rules::endByLeaver(provisional, deal, options, seating.globalToLocalPlayer(terms.seatOf(user)), how);
 }
 
 TableSnapshot OnlineMatch::snapshot() const {
     const auto global = [&](Seat seat) { return seating.localToGlobalPlayer(seat); };
-    const bool aceWillLead = state.round == 1 && gameStatus == GameStatus::waiting_for_deck &&
-                             options.firstTurnCard == FirstTurnCard::aceOfDiamonds;
+    const bool aceWillLead =
+        state.round == 1 && isBeforeHands(gameStatus) && options.firstTurnCard == FirstTurnCard::aceOfDiamonds;
     TableSnapshot snapshot{
         .terms = terms,
         .round = state.round,
@@ -189,7 +200,7 @@ void OnlineMatch::restore(const TableSnapshot& snapshot) {
     // No field names the first-lead rule, but a player who rejoins before the first deal stands has to know it.
     if (state.firstTurnRequiredCardID) {
         options.firstTurnCard = FirstTurnCard::aceOfDiamonds;
-    } else if (gameStatus == GameStatus::waiting_for_deck) {
+    } else if (isBeforeHands(gameStatus)) {
         options.firstTurnCard = FirstTurnCard::jackOfClubs;
     }
 
@@ -233,13 +244,17 @@ Consequences OnlineMatch::putCardOnTable(Card card) {
     Consequences consequences{.trick = deal.onTable()};
     const std::optional<Team> captor = kochergaVSQueenOnTable(deal);
     if (!captor) consequences.trickWinner = collectTrick(state, cards);
-    if (!captor && !deal.inHands().empty()) return consequences;
-
-    kochergaTeam = captor;
-    consequences.score = captor ? scoreKocherga(state, *captor, options) : scoreDeal(state, cards.read(), options);
-    applyScore(state, *consequences.score);
-    waitForDeck();
+    if (captor || deal.inHands().empty()) consequences.score = finishDeal(captor);
     return consequences;
+}
+
+DealScore OnlineMatch::finishDeal(std::optional<Team> captor) {
+    kochergaTeam = captor;
+    const DealScore score = captor ? scoreKocherga(state, *captor, options) : scoreDeal(state, cards.read(), options);
+    applyScore(state, score);
+    lastTrump.reset();
+    waitForDeck();
+    return score;
 }
 
 void OnlineMatch::waitForDeck() {

@@ -57,6 +57,11 @@ public:
     /// The partner's acceptance of the offered trump, for its card `returned`.
     ExchangeCards exchangeFor(rules::Card returned) const;
 
+    /// Ends the deal and books its score: that of a capture of the queen by `captor`, or else of the cards as they lie.
+    rules::DealScore finishDeal(std::optional<rules::Team> captor = {});
+    /// Empty between deals, when the cards are those of a deal that is void or has been scored already.
+    rules::Deal dealInProgress() const;
+
     /// The end that a player brings about by leaving or timing out. The state keeps its points, without the award.
     rules::MatchEnd endByLeaver(UserID user, rules::EndStatus how) const;
 
@@ -74,7 +79,7 @@ public:
     rules::TableState state;
     rules::CardTable cards;
     GameStatus gameStatus = GameStatus::waiting_for_players;
-    /// The number of actions in this deal.
+    /// The number of actions in this deal. A table without a server counts only the cards.
     int turnID = 0;
     /// What is being asked about or offered, during an exchange.
     std::optional<rules::LastTrump> lastTrump;

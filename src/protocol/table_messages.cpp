@@ -71,7 +71,7 @@ Json valueOf(const SetVars& message) {
 Json valueOf(const GetDeck& message) {
     Json list = Json::array();
     for (std::size_t position = message.order.size(); position > 0; --position) {
-        list.push(Json::object({{"s", position}, {"i", message.order[position - 1].id()}}));
+        list.push(Json::object({{"s", message.firstSort + position - 1}, {"i", message.order[position - 1].id()}}));
     }
     return list;
 }

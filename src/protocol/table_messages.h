@@ -83,6 +83,8 @@ struct GetDeck {
     static constexpr auto id = MessageID::get_deck;
     /// One whole deck, in the order in which it is dealt.
     rules::CardList order;
+    /// The position of the first of them.
+    int firstSort = 1;
 };
 struct StartNewGame {
     static constexpr auto id = MessageID::start_new_game;

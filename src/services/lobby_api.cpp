@@ -92,6 +92,26 @@ Request getGameResult(Services& services, const protocol::TableID& id, const Own
         .listen(owner, whenDecoded(read, std::move(listener)));
 }
 
+void setGameStarted(Services& services, const protocol::TableID& id, std::span<const protocol::UserID> players) {
+    if (id.empty() || players.size() < protocol::playersPerTable) return;
+    services.gateway.call(actions::setGameStarted,
+                          {{"id", id}, {"p1", players[0]}, {"p2", players[1]}, {"p3", players[2]}, {"p4", players[3]}});
+}
+
+void setGameResult(Services& services, const protocol::TableID& id, std::span<const ReportedSeat> players,
+                   std::string_view finalResult, int status, int winTeam) {
+    constexpr std::string_view fields[][3] = {
+        {"p1", "m1", "s1"}, {"p2", "m2", "s2"}, {"p3", "m3", "s3"}, {"p4", "m4", "s4"}};
+    if (id.empty() || status == 0 || players.size() < std::size(fields)) return;
+    protocol::Values values{{"id", id}, {"r", finalResult}, {"status", status}, {"team", winTeam}};
+    for (std::size_t index = 0; const auto& [p, m, s] : fields) {
+        const ReportedSeat& seat = players[index++];
+        if (seat.uID == 0) return;
+        values.insert(values.end(), {{p, seat.uID}, {m, seat.m}, {s, seat.s}});
+    }
+    services.gateway.call(actions::setGameResult, values);
+}
+
 Request logGameLength(Services& services, double seconds) {
     return services.gateway.call(actions::logGameLength, {{"id", seconds}});
 }

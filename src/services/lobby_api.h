@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,18 @@ struct SeatResult {
 /// A row without a seat or an amount is left out.
 Request getGameResult(Services& services, const protocol::TableID& id, const Owner& owner,
                       std::function<void(const std::vector<SeatResult>&)> listener);
+
+/// For a table without a server. `players` are in seat order; nothing is sent with fewer than four.
+void setGameStarted(Services& services, const protocol::TableID& id, std::span<const protocol::UserID> players);
+
+struct ReportedSeat {
+    protocol::UserID uID = 0;
+    int m = 0;  ///< The stakes that the seat's team receives, doubled for a premium player.
+    int s = 0;  ///< The report's status for the player who left or ran out of time, else 0.
+};
+/// Likewise. `finalResult` is the score, the host's team first; `winTeam` is 1 for that team and 2 for the other.
+void setGameResult(Services& services, const protocol::TableID& id, std::span<const ReportedSeat> players,
+                   std::string_view finalResult, int status, int winTeam);
 
 /// How long an offline match took.
 Request logGameLength(Services& services, double seconds);

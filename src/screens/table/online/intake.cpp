@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "base/error_log_vars.h"
 #include "screens/table/online/selected_options.h"
 #include "services/appmetrica.h"
-#include "services/lobby_api.h"
 #include "services/online_table_params.h"
 #include "shell/session.h"
 
@@ -14,73 +12,38 @@ namespace {
 
 constexpr int syncAttempts = 10;
 constexpr int startDataWait = 8000;
-constexpr int playersWait = 20'100;
-constexpr int restoreWait = 5000;
 
 }  // namespace
 
 using namespace protocol;
 
 Intake::Intake(MatchFlow& flow, const OnlineTableParams& entry)
-    : link(flow.presentation.view.game, entry.restoreMe ? entry.channel : entry.gameID,
-           [this](const Envelope& envelope) { queue_.push(envelope); }),
-      game_(flow.presentation.view.game),
-      flow_(flow),
-      match_(flow.match),
+    : TableClient(flow, entry.restoreMe ? entry.channel : entry.gameID, syncAttempts),
       queue_(
           game_.stage.timers, [this] { return flow_.isCardsDrawing(); },
-          [this](const Envelope& envelope) { onlineListener(envelope); }),
-      request_(
-          flow.presentation.view.dialogLayer, syncAttempts, [this] { sendSync(); },
-          [this] { link.abandon("game_does_not_exist"); }) {
+          [this](const Envelope& envelope) { onlineListener(envelope); }) {
     flow_.acted.connect(*this, [this](const TableAction& action) { send(action); });
-    link.interrupted.connect(*this, [this] { onInterrupted(); });
-    link.regained.connect(*this, [this] { syncGame(); });
-    link.ending.connect(*this, [this] {
-        request_.syncGameSuccess();
-        playersWaitingTimer_.reset();
-        firstDataTimer_.reset();
-        flow_.stopTimer();
-        flow_.interrupt();
-    });
-    entry.restoreMe ? rejoin() : enter(entry.playersList);
-}
-
-void Intake::enter(const std::vector<PlayerEntry>& players) {
-    game_.errorLogVars.set("playersList", toJson(players));
-    std::copy_n(players.begin(), std::min<std::size_t>(players.size(), playersPerTable),
-                match_.terms.playersList.begin());
-    if (const GlobalSeat seat = match_.terms.seatOf(game_.player.userID); seat != GlobalSeat::none) {
-        seated_ = true;
-        match_.sitAt(seat);
-        flow_.presentation.panels.showNicks(players, match_.seating);
+    flow_.decided.connect(*this, [this] { link.ignoreSystemEvents(); });
+    if (entry.restoreMe) {
+        rejoin();
+        return;
     }
-
-    Timers& timers = game_.stage.timers;
-    timers.after(firstDataTimer_, startDataWait, [this] {
+    sitDown(entry.playersList);
+    awaitStart();
+    game_.stage.timers.after(firstDataTimer_, startDataWait, [this] {
         if (!playerDataInited_ && !request_.isPending()) syncGame();
     });
-    timers.after(playersWaitingTimer_, playersWait, [this] {
-        link.publish(GameFailedToStart{});
-        link.failToStart();
-    });
-}
-
-void Intake::rejoin() {
-    game_.stage.timers.after(firstDataTimer_, restoreWait, [this] { link.abandon("game_does_not_exist"); });
-    syncGame();
 }
 
 void Intake::markStart() {
-    playersWaitingTimer_.reset();
-    link.markStart();
+    TableClient::markStart();
     game_.appmetrica.reportGameStart();
 }
 
 void Intake::initPlayerData() {
     if (std::exchange(playerDataInited_, true)) return;
     markStart();
-    flow_.presentation.panels.showNicks(match_.terms.playersList.values, match_.seating);
+    showNicks();
 }
 
 void Intake::onlineListener(const Envelope& envelope) {
@@ -96,12 +59,8 @@ void Intake::onlineListener(const Envelope& envelope) {
         if (!request_.isPending()) syncGame();
     } else if (const auto* info = std::get_if<SyncInfo>(&*message)) {
         takeSnapshot(info->snapshot);
-    } else if (const auto* claim = std::get_if<MyGlobalIDIs>(&*message)) {
-        std::ranges::replace(globalIDsList_, envelope.ownerID, std::string());
-        globalIDsList_[claim->seat] = envelope.ownerID;
-    } else if (envelope.action == MessageID::take_me_in) {
-        link.turnAway(envelope);
     } else {
+        handleShared(*message, envelope);
         std::visit([this](const auto& each) { handle(each); }, *message);
     }
 }
@@ -109,25 +68,17 @@ void Intake::onlineListener(const Envelope& envelope) {
 void Intake::takeSnapshot(const TableSnapshot& snapshot) {
     firstDataTimer_.reset();
     if (!isNews(snapshot)) return;
-    if (const GlobalSeat seat = snapshot.terms.seatOf(game_.player.userID); seat != GlobalSeat::none) {
-        seated_ = true;
-        match_.sitAt(seat);
-    }
-    if (!seated_) return link.abandon("game_does_not_exist");
+    if (!sitDown(snapshot)) return;
 
-    request_.syncGameSuccess();
     deckWaiting_ = clockWasStale_ = false;
-    match_.terms.playersList = snapshot.terms.playersList;
     initPlayerData();
-    flow_.restore(snapshot);
-    adoptSnapshot(game_.session.onlineSelectedGame, snapshot);
-    optionsChanged.emit();
+    if (reconnectedByHand_) showNicks();
+    restore(snapshot);
 }
 
 /// A server may remind a slow player with a snapshot. One that tells nothing new must not pull the cards from the hand.
 bool Intake::isNews(const TableSnapshot& snapshot) const {
-    TableSnapshot own = flow_.snapshot();
-    copySwitches(game_.session.onlineSelectedGame, own);
+    TableSnapshot own = ownSnapshot().table;
     own.playerTimers = snapshot.playerTimers;
     return request_.isPending() || own != snapshot;
 }
@@ -186,40 +137,13 @@ bool Intake::missedDeal(Seat seatToMove) const {
     return deckWaiting_ || (match_.gameStatus == GameStatus::waiting_for_deck && turnHasMoved);
 }
 
-void Intake::handle(const MyTime& time) {
-    flow_.proceedToNextPlayer(match_.seating.globalToLocalPlayer(time.gID));
-}
-
 void Intake::handle(const Sync&) {
-    PeerSnapshot answer{flow_.snapshot(), match_.seating.myGlobalID(), link.gameStarted()};
-    copySwitches(game_.session.onlineSelectedGame, answer.table);
-    game_.online.publish(SyncInfo::id, toJson(answer));
-}
-
-void Intake::handle(const ConfirmReady& poll) {
-    if (poll.p == match_.seating.myGlobalID()) link.publish(IAmReady{poll.p});
-}
-
-void Intake::handle(const GameStarted&) {
-    markStart();
-}
-
-void Intake::handle(const GameFailedToStart&) {
-    link.failToStart();
-    destroyOnlineGame(game_, link.battleID);
+    game_.online.publish(SyncInfo::id, toJson(ownSnapshot()));
 }
 
 void Intake::handle(const GameEnded& end) {
     match_.setMatchPoints(end.matchPoints);
     ended.emit(rules::endPlayedOut(matchWinner(match_.state, match_.options).value_or(Team::one)));
-}
-
-void Intake::handle(const IAmExited& exit) {
-    ended.emit(match_.endByLeaver(exit.uID, rules::EndStatus::left));
-}
-
-void Intake::handle(const Timeout& timeout) {
-    ended.emit(match_.endByLeaver(timeout.uID, rules::EndStatus::timedOut));
 }
 
 void Intake::send(const TableAction& action) {
@@ -243,13 +167,6 @@ void Intake::sendSync() {
     flow_.interrupt();
     queue_.clear();
     link.publish(Sync{game_.player.userID});
-}
-
-void Intake::onInterrupted() {
-    flow_.presentation.view.input.returnHeldCard();
-    if (flow_.isUsersTurn()) return;
-    flow_.stopTimer();
-    request_.pause();
 }
 
 }  // namespace brambek::table

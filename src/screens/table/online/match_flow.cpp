@@ -5,6 +5,7 @@
 #include "base/error_log_vars.h"
 #include "rules/trick.h"
 #include "screens/table/view/results_sequence.h"
+#include "shell/sounds.h"
 
 namespace brambek::table {
 namespace {
@@ -20,24 +21,34 @@ constexpr std::size_t resultsLogLines = 60;
 
 using namespace protocol;
 
-MatchFlow::MatchFlow(TableView& view, const rules::Options& options)
-    : match(options),
-      presentation(view, match),
+MatchFlow::MatchFlow(TableView& view, const rules::Options& options, const Manner& tableManner)
+    : manner(tableManner),
+      match(options),
+      presentation(view, match, manner),
+      prompts(view, match, manner.trumpDialogDarkness, [this](const Move& move) { act(move); }),
       view_(view),
-      prompts_(view, match, [this](const Move& move) { act(move); }),
       pacing_(view.stage().timers) {
-    view.input.canLift = [this](Card) { return !isCardsDrawing() && isUsersTurn(); };
+    view.input.tapPlays = !manner.freeHand;
+    view.input.canLift = [this](Card card) {
+        return !holdsHand() && (manner.freeHand || isUsersTurn()) && match.cards.read().hands[Seat::one].contains(card);
+    };
     view.input.onRelease = [this](Card card, bool offered) {
-        return offered && !isCardsDrawing() && act(PutCardOnTable{card});
+        return offered && !holdsHand() && act(PutCardOnTable{card});
     };
 }
 
-void MatchFlow::deal() {
+void MatchFlow::setNewGameVars() {
     logWinResults("setNewGameVars");
     pacing_.cut();
-    pacing_.hold();
-    safeRemove(results_);
+    prompts.removeAllPopups();
+    inStep_ = true;
     match.startNewGame();
+}
+
+void MatchFlow::deal(Shuffle shuffle) {
+    setNewGameVars();
+    pacing_.hold();
+    if (shuffle == Shuffle::heard) view_.game.sounds.play(view_.game.sounds.shuffle);
     presentation.showPile();
     simpleDraw(match.state.firstPlayerMove);
 }
@@ -60,18 +71,19 @@ void MatchFlow::sortCards() {
     if (voidDeal) {
         pacing_.holdFor(voidNoticeDelay + retakeNoticeTime);
         pacing_.after(voidNoticeDelay, [this, voidDeal] { presentation.showVoidDeal(*voidDeal); });
+        pacing_.after(voidNoticeDelay + retakeNoticeTime, [this] { deckAwaited.emit(); });
         return;
     }
     pacing_.holdFor(firstQuestionDelay + CardsView::layoutTime);
     pacing_.after(firstQuestionDelay, [this] {
-        presentation.sortCardsPlayer(Seat::one);
+        if (manner.laysOwnHandOutTwice) presentation.sortCardsPlayer(Seat::one);
         awaitAnswer();
     });
 }
 
 void MatchFlow::awaitAnswer() {
     presentation.showTurn();
-    prompts_.ask();
+    prompts.ask();
 }
 
 bool MatchFlow::act(const Move& move) {
@@ -129,7 +141,8 @@ void MatchFlow::proceedToNextPlayer(Seat seat) {
 
 void MatchFlow::showWinResults(const rules::DealScore& score) {
     logWinResults("showWinResults enter");
-    prompts_.removeAllPopups();
+    prompts.removeAllPopups();
+    pacing_.cut();
     pacing_.hold();
     presentation.clock.stopTimer();
     const std::optional<Team> winner = matchWinner(match.state, match.options);
@@ -149,6 +162,7 @@ void MatchFlow::finishResults(std::optional<Team> winner) {
     logWinResults("start next game timer");
     presentation.showTurn();
     pacing_.release();
+    deckAwaited.emit();
 }
 
 void MatchFlow::interrupt() {
@@ -167,7 +181,7 @@ void MatchFlow::restore(const TableSnapshot& snapshot) {
         presentation.clock.playerTimers[seat] = snapshot.playerTimers[match.seating.localToGlobalPlayer(seat)];
     }
     presentation.showRestoredTable();
-    prompts_.ask();
+    prompts.ask();
     pacing_.holdFor(restoreTime);
     pacing_.after(restoreTime, [this] { presentation.showWinnerCardOnTable(); });
     view_.game.errorLogVars.set("turnSuiteAfterSync", number(match.state.turnSuite));

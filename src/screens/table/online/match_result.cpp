@@ -1,7 +1,6 @@
 #include "screens/table/online/match_result.h"
 
 #include "screens/rewards/experience_window.h"
-#include "screens/table/view/vocabulary.h"
 #include "services/server_api.h"
 #include "shell/crash_breadcrumbs.h"
 #include "shell/event_dispatcher.h"
@@ -12,20 +11,9 @@ namespace brambek::table {
 namespace {
 
 constexpr int experienceDelay = 1000;
-constexpr std::array displayOrder{Seat::one, Seat::three, Seat::two, Seat::four};
-
-void writeStatistics(Settings& settings, bool won, std::int64_t bet) {
-    settings.transaction([&] {
-        settings.setSetting("last_network_game_status", won ? 1 : 0);
-        settings.incrementSetting("online_games");
-        settings.setSetting("currentBid", bet);
-        settings.setSetting("playerWinning", won ? 1 : 0);
-    });
-}
 
 void showExperience(View& layer) {
     Game& game = layer.game;
-    game.bugsnag.leaveBreadcrumb("Gamenetwork money transfer completed showBannerFunc()");
     rewards::expReceived(game, ownedBy(layer, [&game] {
                              game.bugsnag.leaveBreadcrumb("Gamenetwork go to menu after XP window");
                              game.stage.scenes.gotoScene("menu");
@@ -38,7 +26,7 @@ rewards::GameData resultOf(const protocol::OnlineMatch& match, const rules::Matc
                            const protocol::TableID& battleID) {
     rewards::GameData result{
         .won = end.winner == Team::one, .battleID = battleID, .myGlobalID = number(match.seating.myGlobalID())};
-    for (std::size_t column = 0; const Seat seat : displayOrder) {
+    for (std::size_t column = 0; const Seat seat : resultsOrder) {
         const protocol::PlayerEntry& player = match.terms.playersList[match.seating.localToGlobalPlayer(seat)];
         result.playersData[column++] = {.name = player.nick,
                                         .money = rules::stakeValue(match.terms.bet) * end.stakesOf(seat),
@@ -53,20 +41,33 @@ rewards::GameData resultOf(const protocol::OnlineMatch& match, const rules::Matc
     return result;
 }
 
+void showMatchResult(View& layer, rewards::GameData result, const protocol::TableID& battleID, Callback onCountedOut) {
+    Game& game = layer.game;
+    game.settings.transaction([&] {
+        game.settings.setSetting("last_network_game_status", result.won ? 1 : 0);
+        game.settings.incrementSetting("online_games");
+    });
+
+    const std::string battle = "BattleID: " + battleID;
+    Group& screen = rewards::showResult(layer, std::move(result));
+    game.bugsnag.leaveBreadcrumb("Gamenetwork set money transfer listener. " + battle);
+    game.eventDispatcher.on<rewards::MoneyTransferCompleted>(screen, [&game, &screen, battle, onCountedOut] {
+        game.eventDispatcher.off<rewards::MoneyTransferCompleted>(screen);
+        game.bugsnag.leaveBreadcrumb(battle);
+        game.bugsnag.leaveBreadcrumb("Gamenetwork money transfer completed showBannerFunc()");
+        onCountedOut();
+    });
+}
+
 void handOffResult(View& layer, rewards::GameData result, std::int64_t bet) {
     Game& game = layer.game;
     // The experience is wanted even if the table has been left by then.
     game.stage.root().after(experienceDelay, [&game] { updateUserExp(game); });
-    writeStatistics(game.settings, result.won, bet);
-
-    const std::string battle = "BattleID: " + result.battleID;
-    Group& screen = rewards::showResult(layer, std::move(result));
-    game.bugsnag.leaveBreadcrumb("Gamenetwork set money transfer listener. " + battle);
-    game.eventDispatcher.on<rewards::MoneyTransferCompleted>(screen, [&game, &layer, &screen, battle] {
-        game.eventDispatcher.off<rewards::MoneyTransferCompleted>(screen);
-        game.bugsnag.leaveBreadcrumb(battle);
-        showExperience(layer);
+    game.settings.transaction([&] {
+        game.settings.setSetting("currentBid", bet);
+        game.settings.setSetting("playerWinning", result.won ? 1 : 0);
     });
+    showMatchResult(layer, result, result.battleID, [&layer] { showExperience(layer); });
 }
 
 }  // namespace brambek::table

@@ -1,5 +1,6 @@
 #include "screens/table/online/online_table.h"
 
+#include "screens/table/online/debug_panel.h"
 #include "screens/table/online/intake.h"
 #include "screens/table/online/match_result.h"
 #include "screens/table/online/selected_options.h"
@@ -16,13 +17,20 @@
 
 namespace brambek::table {
 
-OnlineTable::OnlineTable(Game& game)
+OnlineTable::OnlineTable(Game& game, bool DEBUG_MODE)
+    : OnlineTable(game, styleOf(game, game.session.onlineSelectedGame),
+                  protocol::rulesOf(game.session.onlineSelectedGame), onlineManner(game), DEBUG_MODE) {}
+
+OnlineTable::OnlineTable(Game& game, const TableStyle& style, const rules::Options& options, const Manner& manner,
+                         bool DEBUG_MODE)
     : Screen(game),
-      view_(add<TableView>(game, styleOf(game, game.session.onlineSelectedGame))),
-      flow_(std::make_unique<MatchFlow>(view_, protocol::rulesOf(game.session.onlineSelectedGame))) {
+      DEBUG_MODE(DEBUG_MODE),
+      view_(add<TableView>(game, style)),
+      flow_(std::make_unique<MatchFlow>(view_, options, manner)) {
     game.bugsnag.leaveBreadcrumb("Gamenetwork scene:show will start");
     game.userSocial.setAtOnlineTable(true);
     flow_->match.terms.bet = game.session.onlineSelectedGame.bet;
+    flow_->match.terms.hideScore = game.session.onlineSelectedGame.hideScore;
     game.analytics.logEvent("startGameNetwork");
     game.bugsnag.leaveBreadcrumb("Gamenetwork scene:show will end");
 }
@@ -35,15 +43,15 @@ void OnlineTable::onShow() {
     chat_ = addTableChat(view_.dialogLayer);
     game.stage.onBackKey(*this, [] { return true; });
 
-    intake_ = std::make_unique<Intake>(*flow_, params<OnlineTableParams>());
-    intake_->chatted.connect(*this,
+    client_ = makeClient(params<OnlineTableParams>());
+    if (DEBUG_MODE) debugPanel_ = &view_.dialogLayer.add<DebugPanel>(*flow_, *client_);
+    client_->chatted.connect(*this,
                              [this](const Json& value) { game.eventDispatcher.dispatch(readChatMessage(value)); });
-    intake_->optionsChanged.connect(*this, [this] { dropSwitchedOffFittings(); });
-    intake_->ended.connect(*this, [this](const rules::MatchEnd& end) {
-        flow_->removeAllPopups();
+    client_->optionsChanged.connect(*this, [this] { dropSwitchedOffFittings(); });
+    client_->ended.connect(*this, [this](const rules::MatchEnd& end) {
+        flow_->prompts.removeAllPopups();
         winResultsAnalyzer(end);
     });
-    flow_->decided.connect(*this, [this] { intake_->link.ignoreSystemEvents(); });
     flow_->playedOut.connect(*this, [this](const rules::MatchEnd& end) {
         showLoadingScreen(view_.popupLayer);
         winResultsAnalyzer(end);
@@ -63,22 +71,32 @@ void OnlineTable::createMenu() {
     peekGroup_ = view_.menuLayer.add<PlayedCardsButton>(view_, [this] { return flow_->match.cards.read().allTaken(); });
 }
 
+std::unique_ptr<TableClient> OnlineTable::makeClient(const OnlineTableParams& entry) {
+    return std::make_unique<Intake>(*flow_, entry);
+}
+
 void OnlineTable::dropSwitchedOffFittings() {
     if (game.session.onlineSelectedGame.hideRemainingCards) safeRemove(peekGroup_);
     if (game.session.onlineSelectedGame.disableChat) safeRemove(chat_);
 }
 
 void OnlineTable::winResultsAnalyzer(const rules::MatchEnd& end) {
-    TableLink& link = intake_->link;
+    TableLink& link = client_->link;
     if (link.isOver()) return;
     game.bugsnag.leaveBreadcrumb("winResultsAnalyzer");
     link.finish();
-    handOffResult(view_.popupLayer, resultOf(flow_->match, end, link.battleID), flow_->match.terms.bet);
+    rewards::GameData result = resultOf(flow_->match, end, link.battleID);
+    if (debugPanel_) debugPanel_->disguise(result);
+    handOff(std::move(result), end);
+}
+
+void OnlineTable::handOff(rewards::GameData result, const rules::MatchEnd&) {
+    handOffResult(view_.popupLayer, std::move(result), flow_->match.terms.bet);
 }
 
 TableReport OnlineTable::report() const {
     TableReport report = flow_->report();
-    if (!intake_->isSeated()) report.online->globalSeat = 0;
+    if (!client_->isSeated()) report.online->globalSeat = 0;
     return report;
 }
 

@@ -1,10 +1,7 @@
 #include "screens/table/online/player_panels.h"
 
 #include "base/strings.h"
-#include "shell/levels.h"
-#include "shell/settings.h"
 #include "shell/translation.h"
-#include "toolkit/colors.h"
 
 namespace brambek::table {
 namespace {
@@ -14,28 +11,17 @@ constexpr std::size_t longestLeftNick = 18;
 
 }  // namespace
 
-PlayerPanels::PlayerPanels(TableView& view)
-    : view_(view), showTurnColorIndicator_(view.game.settings.isOn("turn_color_indicator")) {}
+PlayerPanels::PlayerPanels(TableView& view, const Manner& manner) : view_(view), manner_(manner) {}
 
 void PlayerPanels::showNicks(std::span<const protocol::PlayerEntry> players, protocol::Seating seating) {
     const protocol::PlayerEntry nobody{.nick = view_.game.translation.player1.at(0)};
     for (const Seat seat : allSeats) {
         const std::size_t index = number(seating.localToGlobalPlayer(seat)) - 1;
+        protocol::PlayerEntry player = index < players.size() ? players[index] : nobody;
+        if (seat == Seat::two) player.nick = utf8Substring(player.nick, 0, longestLeftNick);
         safeRemove(indicators_[seat]);
-        indicators_[seat] = view_.avatarLayer.add<SeatPanel>(
-            view_, seat, specOf(index < players.size() ? players[index] : nobody, seat));
+        indicators_[seat] = manner_.addPanel(view_, seat, player);
     }
-}
-
-SeatSpec PlayerPanels::specOf(const protocol::PlayerEntry& player, Seat seat) const {
-    return {.nick = seat == Seat::two ? utf8Substring(player.nick, 0, longestLeftNick) : player.nick,
-            .color = hexToColor(getUserNickColor(player.premiumType, player.color)),
-            .glows = showTurnColorIndicator_,
-            .avatar = AvatarSpec{.userID = player.uID,
-                                 .premiumType = player.premiumType,
-                                 .isClickable = true,
-                                 .disableShining = true,
-                                 .enableTimer = true}};
 }
 
 void PlayerPanels::light(Seat seat) {

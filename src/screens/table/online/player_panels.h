@@ -5,6 +5,7 @@
 
 #include "protocol/player_entry.h"
 #include "protocol/seating.h"
+#include "screens/table/online/manner.h"
 #include "screens/table/view/seat_panel.h"
 
 namespace brambek::table {
@@ -12,7 +13,7 @@ namespace brambek::table {
 /// Until `showNicks` there are no panels, and nothing else has any effect.
 class PlayerPanels {
 public:
-    explicit PlayerPanels(TableView& view);
+    PlayerPanels(TableView& view, const Manner& manner);
 
     /// `players` are in global seat order.
     void showNicks(std::span<const protocol::PlayerEntry> players, protocol::Seating seating);
@@ -25,10 +26,8 @@ public:
     void clearMarks();
 
 private:
-    SeatSpec specOf(const protocol::PlayerEntry& player, Seat seat) const;
-
     TableView& view_;
-    bool showTurnColorIndicator_;
+    const Manner& manner_;
     PerSeat<Handle<SeatPanel>> indicators_;
 };
 

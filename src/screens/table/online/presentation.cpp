@@ -5,22 +5,15 @@
 #include "screens/table/view/played_cards.h"
 #include "screens/table/view/windows.h"
 #include "shell/event_dispatcher.h"
-#include "shell/settings.h"
-#include "shell/sounds.h"
 
 namespace brambek::table {
 
 using protocol::GameStatus;
 
-Presentation::Presentation(TableView& view, const protocol::OnlineMatch& match)
-    : view(view),
-      panels(view),
-      clock(view.game, panels),
-      match_(match),
-      showHints_(view.game.settings.isOn("show_hints")) {}
+Presentation::Presentation(TableView& view, const protocol::OnlineMatch& match, const Manner& manner)
+    : view(view), panels(view, manner), clock(view.game, panels, manner.alarmSeconds), match_(match), manner_(manner) {}
 
 void Presentation::showPile() {
-    view.game.sounds.play(view.game.sounds.shuffle);
     CardList order;
     for (const rules::CardRow& row : match_.cards.rows()) {
         if (row.inPlay != rules::InPlay::notInDeck) order.push_back(row.card);
@@ -85,8 +78,8 @@ void Presentation::showTurn() {
     const Seat seat = match_.state.whatPlayerIsMakingTurn;
     view.game.errorLogVars.set("setActivePlayer", number(seat));
     clock.setActivePlayer(seat);
-    if (seat != Seat::one) view.input.returnHeldCard();
-    if (!showHints_) return;
+    if (seat != Seat::one && !manner_.freeHand) view.input.returnHeldCard();
+    if (!manner_.showHints) return;
 
     // A hand in a line shows the coming lead under the trump dialog already.
     const bool playsNext = match_.gameStatus == GameStatus::turns ||
@@ -100,7 +93,7 @@ void Presentation::showWinnerCardOnTable() {
 }
 
 void Presentation::shadeLosers(CardSet trick, Suit turnSuite) {
-    if (!showHints_ || trick.empty()) return;
+    if (!manner_.showHints || trick.empty()) return;
     if (const auto winner = winningCard(trick, turnSuite, match_.state.suite)) view.cards.shadeAllBut(trick, {*winner});
 }
 
@@ -127,7 +120,7 @@ CardSet Presentation::hand(Seat seat) const {
 }
 
 void Presentation::showPointsBribes() {
-    if (!counters_) counters_ = view.avatarLayer.add<Counters>(view.game, view.layout.countersPosition());
+    if (!counters_) counters_ = view.avatarLayer.add<Counters>(view.game, manner_.countersAt, manner_.countersLook);
     counters_->alpha = match_.terms.hideScore ? 0 : 1;
     updatePointsBribes();
 }

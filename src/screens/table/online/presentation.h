@@ -10,7 +10,7 @@ namespace brambek::table {
 
 class Presentation {
 public:
-    Presentation(TableView& view, const protocol::OnlineMatch& match);
+    Presentation(TableView& view, const protocol::OnlineMatch& match, const Manner& manner);
 
     TableView& view;
     PlayerPanels panels;
@@ -43,7 +43,7 @@ private:
     void updatePointsBribes();
 
     const protocol::OnlineMatch& match_;
-    bool showHints_;
+    const Manner& manner_;
     Handle<Counters> counters_;
 };
 

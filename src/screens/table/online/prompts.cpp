@@ -3,16 +3,12 @@
 #include "screens/table/view/windows.h"
 
 namespace brambek::table {
-namespace {
-
-constexpr float trumpDialogDarkness = 0.1f;
-
-}  // namespace
 
 using namespace protocol;
 
-Prompts::Prompts(TableView& view, const OnlineMatch& match, std::function<void(const Move&)> onAnswer)
-    : view_(view), match_(match), answer_(std::move(onAnswer)) {}
+Prompts::Prompts(TableView& view, const OnlineMatch& match, float trumpDialogDarkness,
+                 std::function<void(const Move&)> onAnswer)
+    : view_(view), match_(match), trumpDialogDarkness_(trumpDialogDarkness), answer_(std::move(onAnswer)) {}
 
 void Prompts::ask() {
     removeAllPopups();
@@ -20,6 +16,7 @@ void Prompts::ask() {
     if (match_.gameStatus == GameStatus::set_suite && mine) return setSuite();
     if (!match_.lastTrump) return;
     if (!mine) return playerExchangeCardDummy();
+    exchangeAsked.emit();
     if (match_.gameStatus == GameStatus::ask_player_to_exchange) return askPlayerToExchangeLastTrump();
     playerDecidesToAcceptOfferOrNot();
 }
@@ -30,7 +27,7 @@ void Prompts::removeAllPopups() {
 }
 
 void Prompts::setSuite() {
-    showTrumpDialog(view_.popupLayer, trumpDialogDarkness, [this](Suit suit) { answer_(SetTrump{suit}); });
+    showTrumpDialog(view_.popupLayer, trumpDialogDarkness_, [this](Suit suit) { answer_(SetTrump{suit}); });
 }
 
 void Prompts::askPlayerToExchangeLastTrump() {

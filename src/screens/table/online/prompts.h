@@ -8,11 +8,15 @@ namespace brambek::table {
 
 class Prompts {
 public:
-    Prompts(TableView& view, const protocol::OnlineMatch& match, std::function<void(const protocol::Move&)> onAnswer);
+    Prompts(TableView& view, const protocol::OnlineMatch& match, float trumpDialogDarkness,
+            std::function<void(const protocol::Move&)> onAnswer);
 
     /// Empties the popup layer, and opens the question of the present phase if it is the user's to answer.
     void ask();
     void removeAllPopups();
+
+    /// A question about a last trump is about to open.
+    Signal<> exchangeAsked;
 
 private:
     void setSuite();
@@ -23,6 +27,7 @@ private:
 
     TableView& view_;
     const protocol::OnlineMatch& match_;
+    float trumpDialogDarkness_;
     std::function<void(const protocol::Move&)> answer_;
 };
 

@@ -14,17 +14,23 @@
 namespace brambek::table {
 
 TableLink::TableLink(Game& game, protocol::TableID id, Online::Listener listener)
-    : battleID(std::move(id)), game_(game), timeBeforeSuspension_(game.platform.clock.unixSeconds()) {
+    : battleID(std::move(id)),
+      game_(game),
+      listener_(std::move(listener)),
+      timeBeforeSuspension_(game.platform.clock.unixSeconds()) {
     game.errorLogVars.set("battleID", battleID);
     connectController();
     game.stage.systemEvent.connect(systemEvents_, [this](SystemEvent event) { onSystemEvent(event); });
 
-    const std::string channel = protocol::tableChannel(battleID);
-    if (game.online.currentChannel() == channel) {
-        game.online.changeOnlineListener(*this, std::move(listener));
-    } else if (game.online.initHub()) {
-        game.online.connectToTheChannel(channel, *this, std::move(listener));
+    if (game.online.currentChannel() == protocol::tableChannel(battleID)) {
+        game.online.changeOnlineListener(*this, listener_);
+    } else {
+        join();
     }
+}
+
+void TableLink::join() {
+    if (game_.online.initHub()) game_.online.connectToTheChannel(protocol::tableChannel(battleID), *this, listener_);
 }
 
 void TableLink::publish(const protocol::TableMessage& message) {
@@ -90,7 +96,10 @@ void TableLink::connectController() {
         safeRemove(reconnectWindow_);
         if (!over_) regained.emit();
     });
-    bus.on<UserDisconnected>(*this, [this] { abandon("too_long_in_offline"); });
+    bus.on<UserDisconnected>(*this, [this] {
+        lost.emit();
+        abandon("too_long_in_offline");
+    });
 }
 
 void TableLink::onSystemEvent(SystemEvent event) {

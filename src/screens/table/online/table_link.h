@@ -23,12 +23,16 @@ public:
 
     const protocol::TableID battleID;
 
+    /// Subscribes to the channel anew.
+    void join();
     void publish(const protocol::TableMessage& message);
     /// Answers a request for a seat.
     void turnAway(const protocol::Envelope& request);
 
     /// From now on a restarted game looks for this table.
     void markStart();
+    /// For a game that returns to a match whose start it has marked before.
+    void adoptStart() { gameStarted_ = true; }
     bool gameStarted() const { return gameStarted_; }
 
     /// The match is decided, so a suspend need no longer be told to anyone or recovered from.
@@ -42,10 +46,15 @@ public:
     /// After any of those three.
     bool isOver() const { return over_; }
 
+    /// A reconnect window that is up stays under whatever comes next.
+    void keepReconnectWindow() { reconnectWindow_ = {}; }
+
     /// With each failed attempt to reconnect.
     Signal<> interrupted;
     /// The link is back after a break or a suspend, and messages have been missed.
     Signal<> regained;
+    /// The link has been down for too long, and the match is about to be given up.
+    Signal<> lost;
     /// Just before `isOver` becomes true, while the channel can still be published on.
     Signal<> ending;
 
@@ -58,6 +67,7 @@ private:
     void showExitPopup(std::string_view key);
 
     Game& game_;
+    Online::Listener listener_;
     bool gameStarted_ = false;
     bool over_ = false;
     std::int64_t timeBeforeSuspension_;

@@ -9,11 +9,11 @@ namespace brambek::table {
 namespace {
 
 constexpr int tickTime = 1000;
-constexpr int alarmSeconds = 5;
 
 }  // namespace
 
-TurnClock::TurnClock(Game& game, PlayerPanels& panels) : game_(game), panels_(panels) {
+TurnClock::TurnClock(Game& game, PlayerPanels& panels, int alarmSeconds)
+    : game_(game), panels_(panels), alarmSeconds_(alarmSeconds) {
     reset();
 }
 
@@ -36,7 +36,7 @@ void TurnClock::stopTimer() {
 }
 
 void TurnClock::tick() {
-    if (seat_ == Seat::one && playerTimers[seat_] <= alarmSeconds) game_.platform.device.vibrate();
+    if (seat_ == Seat::one && playerTimers[seat_] <= alarmSeconds_) game_.platform.device.vibrate();
     --playerTimers[seat_];
     showRing();
     ticked.emit(seat_);

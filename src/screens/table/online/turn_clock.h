@@ -11,7 +11,7 @@ class PlayerPanels;
 
 class TurnClock : public Owner {
 public:
-    TurnClock(Game& game, PlayerPanels& panels);
+    TurnClock(Game& game, PlayerPanels& panels, int alarmSeconds);
 
     /// Gives every seat a whole turn.
     void reset();
@@ -33,6 +33,7 @@ private:
 
     Game& game_;
     PlayerPanels& panels_;
+    int alarmSeconds_;
     Seat seat_ = Seat::none;
     TimerId turnTimer_{};
 };

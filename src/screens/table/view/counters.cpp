@@ -4,11 +4,17 @@
 
 namespace brambek::table {
 
-Counters::Counters(Game& game, Vec2 at)
+Counters::Counters(Game& game, Vec2 at, Look look)
     : View(game),
       bribes_(addCounter("images/bribe", {35, 32}, 0, 25)),
-      score_(addCounter("images/score", {20, 30}, -90, 20)) {
+      score_(addCounter("images/score", {20, 30}, look == Look::embossed ? 90 : -90, 20)) {
     moveTo(at);
+    if (look != Look::embossed) return;
+    for (Label* count : {&bribes_, &score_}) {
+        count->fill = Color::hex(0xFFF7E7);
+        count->shadow.reset();
+        count->emboss.emplace();
+    }
 }
 
 Label& Counters::addCounter(std::string_view icon, Vec2 iconSize, float x, float gap) {

@@ -9,8 +9,11 @@ namespace brambek::table {
 
 class Counters : public View {
 public:
+    /// The embossed ones are lighter, and have the points on the right of the tricks.
+    enum class Look { shadowed, embossed };
+
     /// `at` is the place of the trick icon.
-    Counters(Game& game, Vec2 at);
+    Counters(Game& game, Vec2 at, Look look = Look::shadowed);
 
     void updatePointsBribes(const rules::Deal& deal);
 

@@ -37,6 +37,7 @@ SeatPanel::SeatPanel(TableView& table, Seat seat, const SeatSpec& spec)
     if (spec.glows) addGlow(table, seat);
     if (spec.avatar) {
         avatar_ = &showUserAvatar(*this, *spec.avatar);
+        ring_ = &avatar_->bgActive;
         avatar_->moveTo(table.layout.avatarPosition(seat, table.style.useOldLayout));
         avatar_->setScale(avatarWidth / avatar_->size().x);
     }
@@ -89,14 +90,18 @@ void SeatPanel::setActive(bool active) {
 }
 
 void SeatPanel::updateTimer(float usedShare) {
-    if (!avatar_) return;
-    Picture& ring = avatar_->bgActive;
-    ring.alpha = 1;
-    ring.animate({.time = ringTime, .values = {{&ring.effect.progress(), usedShare}}, .easing = Easing::outBack});
+    if (!ring_) return;
+    ring_->alpha = 1;
+    float& progress = ring_->effect.progress();
+    if (avatar_) {
+        ring_->animate({.time = ringTime, .values = {{&progress, usedShare}}, .easing = Easing::outBack});
+    } else {
+        progress = usedShare;
+    }
 }
 
 void SeatPanel::hideTimer() {
-    if (avatar_) avatar_->bgActive.alpha = 0;
+    if (ring_) ring_->alpha = 0;
 }
 
 void SeatPanel::showNoTrump(Suit trump) {

@@ -32,6 +32,8 @@ public:
     /// Shows the avatar's turn ring, emptied by `usedShare` of the turn's time.
     void updateTimer(float usedShare);
     void hideTimer();
+    /// For a table that adds an avatar of its own to the panel. This ring moves in steps.
+    void setTurnRing(Picture& ring) { ring_ = &ring; }
     /// Marks the seat as holding none of `trump`; `none` takes the mark away.
     void showNoTrump(Suit trump);
 
@@ -45,6 +47,7 @@ private:
     float nickEnd_ = 0;
     Handle<Picture> glow_;
     Avatar* avatar_ = nullptr;
+    Picture* ring_ = nullptr;
     Handle<View> noTrumpMark_;
     bool active_ = false;
 };
