@@ -74,6 +74,26 @@ TEST(TablesBoard, AMergeKeepsTheOrderAndPutsPremiumTablesAboveTheOthers) {
     EXPECT_EQ(tables.hosts().size(), 4);
 }
 
+TEST(TablesBoard, ABlockThatIsTappedWhileItGrowsStillReachesItsSize) {
+    Tables tables;
+    tables.run("wait 2000");
+    tables.list({1}, 1'000'000);
+    tables.standin().relay.publish(protocol::lobbyChannel(false), {MessageID::game_created});
+    tables.run("until text Host1 \n wait 80 \n tap image table-block");
+    tables.run("until key not_enough_vadudezezur_to_join_the_game \n wait 300 \n back \n wait 600");
+    // Its left end.
+    tables.run("tap at 740 232 \n until key not_enough_vadudezezur_to_join_the_game 1000");
+}
+
+TEST(TablesBoard, ALongListScrollsToItsLastTable) {
+    Tables tables;
+    tables.list({1, 2, 3, 4, 5, 6, 7, 8});
+    tables.refresh();
+    tables.count(8, 1);
+    tables.run("drag text Host5 900 100 \n wait 2000 \n tap text Host8 \n until key players_found \n wait 300");
+    EXPECT_EQ(tables.game().online.currentChannel(), protocol::tableChannel("8"));
+}
+
 TEST(TablesBoard, ATableCanBeJoinedOnceItsHostHasReportedAFreeSeat) {
     Tables tables;
     tables.list({1});

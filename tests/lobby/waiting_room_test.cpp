@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "shell/session.h"
 #include "standin/core.h"
 #include "tests/lobby/lobby_games.h"
@@ -62,6 +64,38 @@ TEST(WaitingRoom, APrivateTableAsksForItsPinAndCarriesItsOptions) {
     EXPECT_TRUE(games.sees("key hide_remaining_cards", 4));
     EXPECT_EQ(games.game(4).session.onlineSelectedGame.cards, 24);
     EXPECT_THAT(globalSeats(games), ElementsAre(1, 3, 2, 4));
+}
+
+TEST(WaitingRoom, RandomSeatingMovesEverybodyButTheHost) {
+    LobbyGames games(1);
+    Scope listening;
+    std::set<std::vector<UserID>> orders;
+    games.standin().relay.heard.connect(listening, [&](const std::string&, const protocol::Envelope& message) {
+        if (message.action != MessageID::start_game) return;
+        std::vector<UserID> order;
+        for (const Json& seat : message.value["playersList"]) order.push_back(seat["uID"].asInt64().value_or(0));
+        EXPECT_EQ(order.at(0), games.user(1));
+        orders.insert(order);
+    });
+    games.run("setting onlineCreateGameRandomSeating 1");
+    for (int match = 0; match < 4; ++match) {
+        games.run("host");
+        const std::string channel = games.game().online.currentChannel();
+        for (const int guest : {7, 8, 9}) {
+            games.standin().relay.publish(channel, {MessageID::take_me_in, Json::object({{"uID", guest}})});
+        }
+        games.run("until scene gamenetwork 6000 \n wait 100");
+        games.standin().tables.close(protocol::tableOfChannel(channel).value());
+    }
+    EXPECT_GT(orders.size(), 1);
+}
+
+TEST(WaitingRoom, ARoomThatGoesWithItsSceneGivesUpItsSeatOrItsTable) {
+    Room room(2, 2);
+    room.on(2, {"scene menu", "wait 500"});
+    EXPECT_EQ(room.lastSent("addOrRemoveUserToLobby", "p2"), "-1");
+    room.on(1, {"scene menu", "wait 500"});
+    EXPECT_FALSE(room.standin().tables.activeTableOf(room.user(1)));
 }
 
 TEST(WaitingRoom, AFifthPlayerIsSentBackWithoutAWord) {

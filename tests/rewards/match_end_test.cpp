@@ -117,6 +117,15 @@ TEST_F(Experience, AVideoWaitsForTheGainAndCanBringTheLevel) {
     EXPECT_EQ(account().coins, standin::Accounts::startingCoins + 50);
 }
 
+TEST_F(Experience, AWatchedVideoPaysOnceAndShowsOnTheCounter) {
+    games.run("setting currentBid 1000 \n setting playerWinning 1 \n wait 6000");
+    gain(82, 90);
+    games.run("wait 4000 \n tap image video-btn \n until key test_ad_skip \n until text 98 10000");
+    EXPECT_FALSE(games.sees("image video-btn"));
+    EXPECT_EQ(account().experience, 98);
+    EXPECT_EQ(account().coins, standin::Accounts::startingCoins + 30);
+}
+
 TEST_F(Experience, ThePremiumWindowTakesOverTheWayBack) {
     gain(82, 97);
     games.run("wait 300 \n tap image premium-btn \n until key premium_benefits \n wait 300");

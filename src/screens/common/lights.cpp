@@ -23,12 +23,20 @@ Picture& addTurningGlow(const Builder& into, Vec2 at, float size) {
     return glow;
 }
 
-void throb(Node& node, float scale, int pause) {
-    constexpr int halfBeat = 1500;
-    node.animate({.time = halfBeat, .delay = pause, .scale = scale});
-    node.animate({.time = halfBeat, .delay = pause + halfBeat, .scale = 1, .onComplete = [&node, scale, pause] {
-                      throb(node, scale, pause);
-                  }});
+void swell(Node& node, Swell beat) {
+    node.animate({.time = beat.time,
+                  .delay = beat.delay,
+                  .scale = beat.restingScale * beat.factor,
+                  .onComplete = std::move(beat.atLargest)});
+    node.animate({.time = beat.time,
+                  .delay = beat.delay + beat.time,
+                  .scale = beat.restingScale,
+                  .onComplete = std::move(beat.onComplete)});
+}
+
+void throb(Node& node, float factor, int time, int pause) {
+    const auto again = [=, &node] { throb(node, factor, time, pause); };
+    swell(node, {.factor = factor, .time = time, .delay = pause, .onComplete = again});
 }
 
 }  // namespace brambek

@@ -14,7 +14,20 @@ Picture& addFlickeringFlare(const Builder& into, Vec2 at, Flicker sizes);
 /// A wheel of rays that turns slowly for ever.
 Picture& addTurningGlow(const Builder& into, Vec2 at, float size);
 
-/// Swells to `scale` and back for ever, resting for `pause` before each time.
-void throb(Node& node, float scale, int pause = 0);
+struct Swell {
+    /// Of the largest size to the one at rest.
+    float factor;
+    /// Each way.
+    int time;
+    int delay = 0;
+    Callback atLargest;
+    Callback onComplete;
+    float restingScale = 1;
+};
+
+/// Grows, and shrinks back.
+void swell(Node& node, Swell beat);
+/// Does that for ever, resting for `pause` before each time.
+void throb(Node& node, float factor, int time, int pause = 0);
 
 }  // namespace brambek

@@ -40,7 +40,7 @@ public:
             case Kind::coins: addAmount(reward, "brambocoinov"); break;
             case Kind::crystals: addAmount(reward, "crystalov"); break;
             case Kind::visual: addVisual(reward); break;
-            case Kind::premium: addBlockCaption(*this, {}, forDaysText(*this, reward.value)); break;
+            case Kind::premium: addBlockCaption(*this, "level_rewards_for", forDaysText(*this, reward.value)); break;
         }
         for (const Vec2 at : look.flares) addFlickeringFlare(*this, at, {0.6, 0.4, 2500});
 

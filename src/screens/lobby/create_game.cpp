@@ -1,6 +1,7 @@
 #include "screens/lobby/create_game.h"
 
 #include "base/numbers.h"
+#include "screens/common/page.h"
 #include "screens/lobby/bet_slider.h"
 #include "screens/lobby/option_controls.h"
 #include "screens/lobby/option_pictures.h"
@@ -9,7 +10,6 @@
 #include "screens/lobby/waiting_room.h"
 #include "screens/setup/appearance_previews.h"
 #include "screens/setup/options_window.h"
-#include "screens/setup/page.h"
 #include "screens/setup/pin_pad.h"
 #include "screens/setup/trump_picker.h"
 #include "shell/event_dispatcher.h"
@@ -44,8 +44,8 @@ public:
         : Dialog(game, {.darkness = 0}), visit_(visit), balance_(game.settings.getNumberSecured("balance")) {
         visit.onlineCreateGamePass.clear();
         const protocol::TableOptions stored = storedTableOptions(game.settings);
-        setup::addPageBackground(*this, "images/netplay/bg2.jpg");
-        setup::addPageHeader(*this, "create_game");
+        addPageBackground(*this, "images/netplay/bg2.jpg");
+        addPageHeader(*this, "create_game");
         addPicture({.image = "images/netplay/create-board", .at = {0, 4}});
         addBet(stored.bet);
 
@@ -127,7 +127,7 @@ private:
     }
 
     void addButtons() {
-        ButtonSpec back = setup::pageBackButton(game.stage);
+        ButtonSpec back = pageBackButton(game.stage);
         back.silent = true;
         addButton({.image = "images/netplay/help-btn", .at = {-back.at.x, back.at.y}}, [this] { showHelp(); });
         addButton({.image = "images/netplay/adv-settings-btn", .at = {-226, buttonsLine}, .silent = true},

@@ -1,6 +1,7 @@
 #include "screens/lobby/lobby_scene.h"
 
 #include "screens/account/profile_window.h"
+#include "screens/common/page.h"
 #include "screens/lobby/bet_scale.h"
 #include "screens/lobby/greetings.h"
 #include "screens/lobby/leaderboard.h"
@@ -9,7 +10,6 @@
 #include "screens/lobby/tables_board.h"
 #include "screens/lobby/visit.h"
 #include "screens/outreach/promo_banner.h"
-#include "screens/setup/page.h"
 #include "services/online.h"
 #include "services/user_social.h"
 #include "shell/crash_breadcrumbs.h"
@@ -65,7 +65,7 @@ void LobbyScene::onShow() {
 
 void LobbyScene::drawDynamicContent() {
     const Vec2 centre = game.stage.center();
-    setup::addPageBackground(addView(centre), "images/netplay/bg.jpg");
+    addPageBackground(addView(centre), "images/netplay/bg.jpg");
     outreach::redeemCodes::showPromoBanners(*this, promoBannerStrip);
     const auto showProfile = [this] { account::showProfile(game); };
     add<LeaderboardView>(game, centre + leaderboardAt, showProfile);

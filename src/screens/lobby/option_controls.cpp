@@ -7,7 +7,7 @@ namespace brambek::lobby {
 namespace {
 
 constexpr Vec2 tickAt{38, 34};
-constexpr float cupPitch = 94;
+constexpr float cupPitch = 88;
 constexpr float faintAlpha = 0.4f;
 
 }  // namespace

@@ -59,7 +59,11 @@ TableBlock::TableBlock(Game& game, const protocol::TableRecord& table, std::opti
     addRules(table.options);
     setCount(players);
 
-    mayPress = [this] { return isActive_; };
+    mayPress = [this] {
+        // A press ends at the size at which it began, and a new block may still be growing.
+        if (isActive_) setScale(1);
+        return isActive_;
+    };
     game.eventDispatcher.on<UpdateTable>(*this, [this](const UpdateTable& event) {
         if (event.tableID == id) setCount(event.qnt);
     });

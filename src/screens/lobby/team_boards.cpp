@@ -14,7 +14,7 @@ constexpr Vec2 slotOffset{86, -2};
 constexpr float titleLine = -134;
 /// These two are in a slot's own units.
 constexpr float nickLine = 124;
-constexpr float nickWidth = 146;
+constexpr float nickWidth = 138;
 
 constexpr float slotScale = 0.82f;
 constexpr float tinyScale = 0.1f;
@@ -63,7 +63,8 @@ void TeamBoards::seat(Slot& slot, protocol::PlayerEntry player) {
     showUserAvatar(drawing, {.userID = player.uID, .premiumType = player.premiumType, .clearCache = true});
     Picture& rank = getRankImage(drawing, {}, player.level, true);
     GoldText& nick = drawing.addGoldText({.text = player.nick,
-                                          .size = 26,
+                                          .size = 32,
+                                          .font = BEBASBOLD,
                                           .hexColor = getUserNickColor(player.premiumType, player.color),
                                           .maxWidth = nickWidth,
                                           .premiumType = player.premiumType});

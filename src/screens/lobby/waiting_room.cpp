@@ -6,11 +6,11 @@
 #include "platform/device.h"
 #include "screens/chat/chat_panel.h"
 #include "screens/common/lobby_events.h"
+#include "screens/common/page.h"
 #include "screens/lobby/room.h"
 #include "screens/lobby/table_summary.h"
 #include "screens/lobby/team_boards.h"
 #include "screens/lobby/visit.h"
-#include "screens/setup/page.h"
 #include "shell/event_dispatcher.h"
 #include "shell/session.h"
 #include "toolkit/custom_popup.h"
@@ -26,13 +26,13 @@ constexpr int numberFadeTime = 800;
 class WaitingRoom : public Dialog {
 public:
     WaitingRoom(Game& game, std::unique_ptr<Room> room) : Dialog(game, {.darkness = 0}), room_(std::move(room)) {
-        setup::addPageBackground(*this, "images/netplay/bg2.jpg");
-        setup::addPageHeader(*this, "players_found");
+        addPageBackground(*this, "images/netplay/bg2.jpg");
+        addPageHeader(*this, "players_found");
         addSearchAnimation();
         auto& boards = add<TeamBoards>(game, boardsLine);
         addTableSummary(*this, game.session.onlineSelectedGame);
 
-        ButtonSpec back = setup::pageBackButton(game.stage);
+        ButtonSpec back = pageBackButton(game.stage);
         back.once = true;
         addCloseButton(back, [this] { leave(); });
         if (game.chat.isEnabled() && !game.session.onlineSelectedGame.disableChat) {

@@ -76,7 +76,7 @@ private:
         const int level = block_.level + 1;
         coin.addPicture({.image = "images/level_up/level-coin"});
         coin.addGoldText({.text = toText(level), .at = {0, -6}, .size = level >= 100 ? 85.f : 120.f, .font = PTSERIF});
-        throb(coin, 1.02f, 1500);
+        throb(coin, 1.02f, 1500, 1500);
         celebration_.alpha = 0;
     }
 
@@ -117,8 +117,11 @@ private:
                          .size = 32,
                          .font = BEBASBOLD,
                          .maxWidth = 200});
-        Label& with = button.addLabel(
-            {.text = toLower(translate("level_up_premium_for")), .size = 18, .font = PTSANSREG, .maxWidth = 90});
+        Label& with = button.addLabel({.key = "level_up_premium_for",
+                                       .text = toLower(translate("level_up_premium_for")),
+                                       .size = 18,
+                                       .font = PTSANSREG,
+                                       .maxWidth = 90});
         Picture& ribbon = button.addPicture({.image = tierLook(premiumTier).ribbon(), .scale = 0.62});
         Group& line = createAndAlignHorizontalGroup(button, {38, 19}, {{with, 0, -3}, {ribbon, 4}});
         shining(ribbon, {.delay = 1500});

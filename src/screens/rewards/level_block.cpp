@@ -1,6 +1,7 @@
 #include "screens/rewards/level_block.h"
 
 #include "base/numbers.h"
+#include "screens/common/lights.h"
 #include "screens/rewards/tier_look.h"
 #include "shell/levels.h"
 #include "toolkit/avatar.h"
@@ -15,16 +16,14 @@ constexpr Vec2 barAt{0, -18};
 constexpr Vec2 counterAt{0, 38};
 constexpr float levelX = 276;
 constexpr float badgeScale = 1.9f;
-constexpr int pulseTime = 150;
 
 std::string experienceText(double experience) {
     return toText(std::ceil(experience));
 }
 
 void pulse(Node& node, int delay, Callback atLargest = {}) {
-    const float scale = node.xScale;
-    node.animate({.time = pulseTime, .delay = delay, .scale = scale * 1.1f, .onComplete = std::move(atLargest)});
-    node.animate({.time = pulseTime, .delay = delay + pulseTime, .scale = scale});
+    swell(node,
+          {.factor = 1.1, .time = 150, .delay = delay, .atLargest = std::move(atLargest), .restingScale = node.xScale});
 }
 
 }  // namespace

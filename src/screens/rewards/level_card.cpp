@@ -52,7 +52,8 @@ void LevelCard::renderItem() {
     if (reward_.level == globalRank_) addOwnLevelGlows();
     addPrize();
     getRankImage(*this, {0, -219}, reward_.level, true).setScale(1.3f);
-    addLabel({.text = translate("level") + ' ' + toText(reward_.level),
+    addLabel({.key = "level",
+              .text = translate("level") + ' ' + toText(reward_.level),
               .at = {0, -176},
               .size = 28,
               .font = PTSERIF,
@@ -83,7 +84,7 @@ void LevelCard::addPrize() {
         case Type::premiumDays:
             addPicture({.image = "images/level_gifts/card-premium"});
             addPicture({.image = "images/premium2/ribbon-prem", .at = {0, starsY + 10}});
-            addCaption({}, forDaysText(*this, reward_.value));
+            addCaption("level_rewards_for", forDaysText(*this, reward_.value));
             if (isCollectable()) addTwinkles();
     }
 }
@@ -101,7 +102,7 @@ void LevelCard::addCurrency() {
                  .hexColor = isCrystals() ? "00FFFC" : "F1BA50",
                  .maxWidth = captionWidth});
     if (!isCollectable()) return;
-    throb(gift, 1.03f);
+    throb(gift, 1.03f, 1500);
     shining(*currency_);
     addTwinkles();
 }

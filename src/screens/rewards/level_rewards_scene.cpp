@@ -3,6 +3,7 @@
 #include "engine/sprite.h"
 #include "screens/common/counting_header_bar.h"
 #include "screens/common/money_animation.h"
+#include "screens/common/page.h"
 #include "screens/rewards/level_card.h"
 #include "services/online.h"
 #include "services/server_api.h"
@@ -12,7 +13,6 @@
 namespace brambek::rewards {
 namespace {
 
-constexpr float backgroundWidth = 1365;
 constexpr float trackHeight = 750;
 constexpr Vec2 firstCard{164, trackHeight / 2 + 54};
 constexpr float pitch = 280;
@@ -29,9 +29,7 @@ void LevelRewardsScene::onShow() {
         if (event == SystemEvent::suspend) game.onlineSecond.closeConnection();
     });
 
-    addPicture({.image = "images/netplay/bg.jpg",
-                .at = stage.center(),
-                .size = Vec2{std::max(stage.width(), backgroundWidth), stage.height()}});
+    addPageBackground(addView(stage.center()), "images/netplay/bg.jpg");
     track_ = &addView();
     add<CountingHeaderBar>(game);
     // A level-up leads here straight from a match, whose coins the stored balance does not hold yet.

@@ -56,7 +56,11 @@ public:
         View& block = addView();
         block.addPicture({.image = "images/level_gifts/premium-block"});
         block.addPicture({.image = "images/premium2/ribbon-prem", .at = {0, 104}});
-        block.addLabel({.text = forDaysText(*this, days), .at = {0, 148}, .size = 23, .color = Color::hex(0xFFE4B5)});
+        block.addLabel({.key = "level_rewards_for",
+                        .text = forDaysText(*this, days),
+                        .at = {0, 148},
+                        .size = 23,
+                        .color = Color::hex(0xFFE4B5)});
         block.alpha = 0;
         block.setScale(0.05f);
         block.animate({.time = 1000, .delay = 600, .alpha = 1, .scale = 1, .easing = Easing::outBack});

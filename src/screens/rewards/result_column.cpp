@@ -1,6 +1,7 @@
 #include "screens/rewards/result_column.h"
 
 #include "base/random.h"
+#include "screens/common/lights.h"
 #include "screens/common/money_animation.h"
 #include "shell/event_dispatcher.h"
 #include "shell/levels.h"
@@ -23,9 +24,7 @@ constexpr int markPulseTime = 400;
 constexpr int bumpTime = 200;
 
 void bump(Node& node, Callback atLargest = {}) {
-    constexpr int delay = 500;
-    node.animate({.time = bumpTime, .delay = delay, .scale = 1.5, .onComplete = std::move(atLargest)});
-    node.animate({.time = bumpTime, .delay = delay + bumpTime, .scale = 1});
+    swell(node, {.factor = 1.5, .time = bumpTime, .delay = 500, .atLargest = std::move(atLargest)});
 }
 
 }  // namespace
@@ -66,7 +65,7 @@ void ResultColumn::addStatus() {
 }
 
 void ResultColumn::countOut(Vec2 chest, double step, Callback then) {
-    if (mark_) pulseMark();
+    if (mark_) throb(*mark_, 1.2f, markPulseTime);
     onFinalize([this] { counting_.reset(); });
     game.stage.enterFrame.connect(
         counting_, [this, chest, count = CountUp(0, player_.money, step), frame = 0, then = std::move(then)]() mutable {
@@ -75,11 +74,6 @@ void ResultColumn::countOut(Vec2 chest, double step, Callback then) {
             // The first coin to land shows the amount.
             if (amount_->isVisible && count.advance()) showAmount(count.value());
         });
-}
-
-void ResultColumn::pulseMark() {
-    mark_->animate({.time = markPulseTime, .scale = 1.2});
-    mark_->animate({.time = markPulseTime, .delay = markPulseTime, .scale = 1, .onComplete = [this] { pulseMark(); }});
 }
 
 void ResultColumn::launchCoin(Vec2 chest) {

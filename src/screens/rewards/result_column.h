@@ -18,7 +18,6 @@ public:
 private:
     void addName();
     void addStatus();
-    void pulseMark();
     void launchCoin(Vec2 chest);
     void showAmount(double value);
     void finishCount(Callback then);

@@ -82,7 +82,9 @@ public:
                      .maxHeight = 90,
                      .replaces = {{"##PLACE##", toText(result.place)}},
                      .replacecolor = Color::hex(0xFFB528)});
-        addRewardBlocks(*this, {0, 36}, result.blocks).setScale(frameScale);
+        View& row = addRewardBlocks(*this, {0, 36}, result.blocks);
+        // A full row would reach over the frame.
+        if (std::cmp_equal(row.numChildren(), result.blocks.size())) row.setScale(frameScale);
 
         Button& collect = addCloseButton({.image = "images/shop-new/btn-def",
                                           .label = "level_rewards_collect",

@@ -29,7 +29,7 @@ WeeklyCover::WeeklyCover(Game& game, const DailyReward& daily)
     for (const Vec2 offset : {Vec2{-66, -104}, Vec2{70, 84}})
         addFlickeringFlare(*this, cardAt + offset, {0.5, 0.3, 1000});
 
-    addPicture({.image = tierLook(daily.ptype).ribbon(), .at = {0, 186}, .scale = 0.85});
+    addPicture({.image = tierLook(premiumTier).ribbon(), .at = {0, 186}, .scale = 0.85});
     addPicture({.image = "images/daily-reward/title-ribbon", .at = {0, titleY}, .scale = 0.94});
     addLabel({.key = "card_back_of_the_week", .at = {0, titleY - 6}, .size = 22, .font = PTSERIF, .maxWidth = 180});
     rebuildButton();

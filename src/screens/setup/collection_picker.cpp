@@ -3,9 +3,9 @@
 #include <array>
 
 #include "engine/sprite.h"
+#include "screens/common/page.h"
 #include "screens/setup/collection.h"
 #include "screens/setup/collection_item.h"
-#include "screens/setup/page.h"
 #include "services/visuals.h"
 #include "shell/settings.h"
 #include "toolkit/dialog.h"

@@ -6,6 +6,7 @@
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "screens/common/card_reveal.h"
+#include "screens/common/page.h"
 #include "screens/common/reward_blocks.h"
 #include "services/shop_api.h"
 #include "shell/config.h"
@@ -16,7 +17,6 @@
 namespace brambek::shop {
 namespace {
 
-constexpr float narrowestBackground = 1366;
 constexpr float sliderHeight = 360;
 constexpr float sliderMargins = 250;
 constexpr float blockWidth = 292;
@@ -31,7 +31,7 @@ class BundleWindow : public Dialog {
 public:
     BundleWindow(Game& game, const AppearanceItem& item) : Dialog(game), bundle_(item.bundle.value_or(Bundle{})) {
         const Vec2 screen = game.stage.size();
-        addPicture({.image = "images/results/bg.jpg", .size = Vec2{std::max(screen.x, narrowestBackground), screen.y}});
+        addPageBackground(*this, "images/results/bg.jpg");
         if (!bundle_.title.empty()) addHeading();
         addRewards(item.visuals);
         addDescription();

@@ -1,19 +1,13 @@
 #include "screens/shop/shop_scene.h"
 
-#include <algorithm>
-
 #include "screens/common/counting_header_bar.h"
 #include "screens/common/money_animation.h"
+#include "screens/common/page.h"
 #include "screens/shop/shop_window.h"
 #include "services/online.h"
 #include "shell/event_dispatcher.h"
 
 namespace brambek::shop {
-namespace {
-
-constexpr float narrowestBackground = 1365;
-
-}  // namespace
 
 void ShopScene::onShow() {
     if (auto given = params<ShopParams>(); !given.tab.empty()) opensOn_ = std::move(given);
@@ -27,9 +21,7 @@ void ShopScene::onHide() {
 
 void ShopScene::drawDynamicContent() {
     Stage& stage = game.stage;
-    addPicture({.image = "images/netplay/bg.jpg",
-                .at = stage.center(),
-                .size = Vec2{std::max(stage.width(), narrowestBackground), stage.height()}});
+    addPageBackground(addView(stage.center()), "images/netplay/bg.jpg");
     auto& window = add<ShopWindow>(game, opensOn_.tab, opensOn_.defAppTab);
     window.moveTo(stage.center());
     add<CountingHeaderBar>(game, [&window](std::string_view tab) { window.setActiveTabExt(tab); });

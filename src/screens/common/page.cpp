@@ -1,9 +1,9 @@
-#include "screens/setup/page.h"
+#include "screens/common/page.h"
 
 #include "toolkit/layout.h"
 #include "toolkit/view.h"
 
-namespace brambek::setup {
+namespace brambek {
 namespace {
 
 constexpr float backButtonRoom = 130;
@@ -15,8 +15,8 @@ void addPageBackground(const Builder& page, std::string_view image) {
     background.width = std::max(background.width, page.game.stage.width());
 }
 
-void addPageHeader(const Builder& page, std::string_view title) {
-    View& header = page.addView({0, -320});
+void addPageHeader(const Builder& page, std::string_view title, float line) {
+    View& header = page.addView({0, line});
     header.addPicture({.image = "images/results/header-bg.png"});
     setMaxWidth(header, page.game.stage.width() - 2 * backButtonRoom);
     Label& label = header.addTitle(title, {}, 400, 48);
@@ -34,4 +34,4 @@ ButtonSpec pageBackButton(const Stage& stage) {
     return {.image = "images/search/back-btn", .at = Vec2{77, 77} - stage.center(), .scale = 1.2f};
 }
 
-}  // namespace brambek::setup
+}  // namespace brambek
