@@ -2,7 +2,7 @@
 
 from artbuild.svg import embed, picture
 from gifts.gifts import gift
-from kit.parts import at, box, clip, emblem, fill, fx, halo, lettering, metal_edge, sunken
+from kit.parts import at, box, clip, emblem, fade, fill, fx, halo, lettering, metal_edge, sunken
 from kit.templates import badge, button, divider, panel, parchment, plate, row, tab
 from kit.treasure import chest, glint, heap, sunburst
 from packs.packs import tier_emblem
@@ -28,6 +28,18 @@ def smiles_fade(w, h):
     stops = "".join(f'<stop offset="{offset}" stop-color="#1a0f09" stop-opacity="{opacity}"/>'
                     for offset, opacity in ((0, .9), (.04, 0), (.92, 0), (1, .9)))
     return f'<linearGradient id="ends">{stops}</linearGradient><rect width="{w}" height="{h}" fill="url(#ends)"/>'
+
+
+def watermark(w, h):
+    """Stands in the profile area until somebody is chosen."""
+    rules = "".join(_placed(divider(w, 30), 0, y, w, 30) for y in (40, h - 70))
+    return halo(w / 2, h / 2, w / 2, h / 2, .4) + rules + at(w / 2, h / 2, emblem("account-multiple", 220))
+
+
+def empty_slot(w, h):
+    well = box(3, 3, w - 6, h - 6, 12)
+    sign = at(w / 2, h / 2, emblem("gift", 40))
+    return fill(well, "#050d0d", .4) + sunken(well, 7) + fade(.45, metal_edge(well, 1.4)) + fade(.16, sign)
 
 
 def tall_block(w, h):

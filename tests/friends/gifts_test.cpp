@@ -42,6 +42,27 @@ TEST_F(Gifts, ForCoinsWithAMessageThatOnlyTheOwnerReads) {
     EXPECT_FALSE(games.sees("text Cheers", bob));
 }
 
+TEST_F(Gifts, TwoQuickTapsOpenOneConfirmation) {
+    openChat(ann);
+    press(ann, "image images/friends/gift-add");
+    on(ann, "tap image treats_tea \n tap image treats_kvass \n wait 800 \n back \n wait 800");
+    EXPECT_FALSE(games.sees("key friends_send_a_gift"));
+    EXPECT_TRUE(games.sees("key friends_choose_gift"));
+}
+
+TEST_F(Gifts, AMessageWithoutBlanksStaysOnItsParchment) {
+    api().sendGift({.id = id(bob), .giftID = 1, .message = std::string(170, 'w')});
+    on(bob, "wait 200 \n scene lobby \n until key friends_youve_received_a_gift");
+    press(bob, "key OK");
+    std::size_t shown = 0;
+    const Json screen = games.run("@2 look");
+    for (const Json& node : screen["nodes"]) {
+        const std::string text = node["text"].asText().value_or("");
+        if (text.starts_with("www") && node["w"].asNumber() <= 450) shown += std::ranges::count(text, 'w');
+    }
+    EXPECT_EQ(shown, 170u);
+}
+
 TEST_F(Gifts, ForCrystalsAndAnonymously) {
     choose("tokens_heart");
     press(ann, "image images/checkbox");

@@ -31,7 +31,10 @@ Answer closeWindows(const Call& call) {
 
 Answer goToLobby(Call& call) {
     const std::string& scene = call.client.stage().scenes.currentName();
-    if (scene != "lobby") {
+    if (scene == "friends") {
+        if (Answer answer = closeWindows(call); !answer) return answer;
+        if (Answer answer = runAll(call, {"tap image images/friends/close", "until scene lobby"}); !answer) return answer;
+    } else if (scene != "lobby") {
         if (Answer answer = call.run("until scene menu"); !answer) return answer;
         if (Answer answer = closeWindows(call); !answer) return answer;
         if (Answer answer = runAll(call, {"until key ONLINE", "tap key ONLINE", "until scene lobby"}); !answer) {

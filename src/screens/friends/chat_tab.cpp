@@ -99,9 +99,10 @@ void ChatTab::submit() {
 }
 
 void ChatTab::poll() {
-    game.friendsAPI.getNewChatMessages(partner_, maxID_, *this, [this](std::vector<ChatMessage> messages) {
-        std::erase_if(messages, [this](const ChatMessage& message) { return message.meID <= maxID_; });
-        if (!messages.empty()) append(messages);
+    game.friendsAPI.getNewChatMessages(partner_, maxID_, *this, [this](const std::vector<ChatMessage>& messages) {
+        for (const ChatMessage& message : messages) {
+            if (message.meID > maxID_) append({message});
+        }
     });
 }
 

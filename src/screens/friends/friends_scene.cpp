@@ -44,6 +44,7 @@ void FriendsScene::onShow() {
     friendsListLayer_ = &addView(middle + Vec2{listX, listY});
     profileHeaderLayer_ = &addView(middle + Vec2{profileX, tabsY});
     profileLayer_ = &addView(middle + Vec2{profileX, profileY});
+    profileLayer_->addPicture({.image = "images/friends/watermark", .at = {0, -profileY}, .alpha = 0.3f});
 
     search.createUpdateSearch();
 }

@@ -204,7 +204,7 @@ private:
 }  // namespace
 
 void showSendGiftConfirmation(Game& game, const Recipient& recipient, const Gift& gift) {
-    openDialog<GiftConfirmation>(game, recipient, gift);
+    if (!isOpen<GiftConfirmation>(game)) openDialog<GiftConfirmation>(game, recipient, gift);
 }
 
 }  // namespace brambek::friends

@@ -31,6 +31,17 @@ struct StatisticsRow {
 /// Returns the label of the value.
 Label& addStatisticsRow(const Builder& into, float line, const StatisticsRow& row);
 
+/// For a window that opens a moment after its tap, when a second tap would put another on top of it.
+template <std::derived_from<Dialog> Window>
+bool isOpen(Game& game) {
+    Group& root = game.stage.root();
+    for (std::size_t index = 0; index < root.numChildren(); ++index) {
+        const auto* window = dynamic_cast<const Window*>(&root.child(index));
+        if (window && !window->isClosing()) return true;
+    }
+    return false;
+}
+
 /// A window as high as the screen, with a title and a close button.
 class TallWindow : public Dialog {
 protected:

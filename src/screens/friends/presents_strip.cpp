@@ -23,6 +23,7 @@ PresentsStrip::PresentsStrip(Game& game, UserID owner, Callback onGive)
     addHeading(*this, {.key = "presents", .at = {0, 20}}, "images/friends/header-line-top");
     count_ = &addCounter(*this, {headingCounterX, 18}, "0");
     row_ = &addScrollPane({.at = {0, 40 + rowSize.y / 2}, .size = rowSize, .axis = ScrollAxis::horizontal});
+    show({}, 0);
 }
 
 void PresentsStrip::show(std::span<const Present> presents, std::int64_t total) {
@@ -38,7 +39,11 @@ void PresentsStrip::show(std::span<const Present> presents, std::int64_t total) 
         View& tile = addGiftTile(items, present, {.at = takeSlot(), .size = tileSize, .shines = false});
         if (!onGive_) onRelease(tile, [&tile, showAll] { push(tile, showAll); });
     }
-    if (!presents.empty()) items.addButton({.image = "images/friends/more", .at = takeSlot(), .silent = true}, showAll);
+    if (presents.empty()) {
+        while (slot.x + tileSize / 2 < rowSize.x) items.addPicture({.image = "images/friends/empty-slot", .at = takeSlot()});
+    } else {
+        items.addButton({.image = "images/friends/more", .at = takeSlot(), .silent = true}, showAll);
+    }
     row_->setExtent(Vec2{slot.x - slotPitch + roomAtEnd, rowSize.y});
 }
 

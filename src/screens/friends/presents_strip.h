@@ -15,7 +15,7 @@ public:
     /// With `onGive`, the row begins with the button that gives a gift. Without it, a tap on a present opens them all.
     PresentsStrip(Game& game, UserID owner, Callback onGive = {});
 
-    /// Until then the row is empty and the count 0.
+    /// Until then the row has only empty slots and the count 0.
     void show(std::span<const Present> presents, std::int64_t total);
 
 private:

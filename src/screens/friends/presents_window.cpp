@@ -1,12 +1,14 @@
 #include "screens/friends/presents_window.h"
 
 #include "base/numbers.h"
+#include "base/strings.h"
 #include "engine/sprite.h"
 #include "screens/friends/gift_picker.h"
 #include "screens/friends/gift_tile.h"
 #include "screens/friends/parts.h"
 #include "screens/friends/profile_card.h"
 #include "services/friends_api.h"
+#include "toolkit/rich_text.h"
 
 namespace brambek::friends {
 namespace {
@@ -16,6 +18,18 @@ constexpr float tallBlock = 299;
 constexpr float topMargin = 14;
 constexpr float blockGap = 9;
 constexpr float bottomMargin = 18;
+
+/// Rich text breaks only at blanks, so a word that may not fit on a line gets some.
+std::string withLongWordsBroken(std::string_view text) {
+    constexpr std::size_t longestWord = 22;
+    std::string broken;
+    for (const std::string_view word : splitText(text, " ")) {
+        for (std::size_t first = 0; first < utf8Length(word); first += longestWord) {
+            broken.append(utf8Substring(word, first, longestWord)).push_back(' ');
+        }
+    }
+    return broken;
+}
 
 /// Its origin is the middle of its top edge. It is the owner's when it has `onDelete`.
 class GiftBlock : public View {
@@ -28,7 +42,7 @@ public:
         addSender(gift, onDelete ? 56 : shortBlock / 2);
         if (height == tallBlock) {
             addClip({0, 229}, {480, 100})
-                .addRichText({.text = gift.message,
+                .addRichText({.text = withLongWordsBroken(gift.message),
                               .width = 450,
                               .size = 22,
                               .color = ink::onParchment,

@@ -148,7 +148,7 @@ View& showProfileInfo(const Builder& into, const UserProfile& profile, Vec2 at) 
 }
 
 void showUserFullProfile(Game& game, const UserProfile& profile) {
-    openDialog<FullProfileWindow>(game, profile);
+    if (!isOpen<FullProfileWindow>(game)) openDialog<FullProfileWindow>(game, profile);
 }
 
 void openProfile(Game& game, UserID user, const Owner& parent) {
