@@ -4,6 +4,7 @@
 #include "services/account_status.h"
 #include "services/gateway.h"
 #include "services/player_info.h"
+#include "services/reply_reading.h"
 #include "services/services.h"
 #include "services/user_initialisation.h"
 #include "services/visuals.h"
@@ -48,14 +49,15 @@ void forgetAccount(Services& services) {
 void fetchAccount(Services& services) {
     const protocol::Values device{{"country", services.settings.getText("selected_country")},
                                   {"system", services.config.isAndroid() ? 2 : 1}};
+    const auto apply = [&services](const Reply& reply) {
+        const Json info = reply.json();
+        if (!info.isObject()) return;
+        applyPlayerInfo(services, info);
+        services.eventDispatcher.dispatch(UpdatePremium{});
+        services.eventDispatcher.dispatch(UpdateBalance{});
+    };
     services.gateway.call(protocol::actions::getInfoAboutPlayer, device)
-        .listen(services.gateway, [&services, asked = services.player.userID](const Reply& reply) {
-            const Json info = reply.json();
-            if (services.player.userID != asked || !info.isObject()) return;
-            applyPlayerInfo(services, info);
-            services.eventDispatcher.dispatch(UpdatePremium{});
-            services.eventDispatcher.dispatch(UpdateBalance{});
-        });
+        .listen(services.gateway, whileSameAccount(services.player, apply));
     services.visuals.getUserCards();
 }
 

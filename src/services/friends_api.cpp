@@ -99,13 +99,14 @@ void FriendsAPI::userPerformAction(RelationAction action, UserID id) {
 }
 
 void FriendsAPI::getIgnoredUsersList(std::shared_ptr<std::vector<UserID>> bannedPlayers) {
-    services_.gateway.call(actions::getIgnoredUsersList).listen(*this, [this, bannedPlayers](const Reply& reply) {
+    const auto store = [this, bannedPlayers](const Reply& reply) {
         const auto ids = readUserIDs(reply.json());
         if (!ids) return;
         services_.session.blacklistInited = true;
         services_.session.blacklistedPlayers = *ids;
         if (bannedPlayers) bannedPlayers->insert(bannedPlayers->end(), ids->begin(), ids->end());
-    });
+    };
+    services_.gateway.call(actions::getIgnoredUsersList).listen(*this, whileSameAccount(services_.player, store));
 }
 
 Request FriendsAPI::getUserChat(UserID id) {

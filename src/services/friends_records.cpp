@@ -7,9 +7,6 @@
 namespace brambek {
 namespace {
 
-/// More matches than anyone can play, and few enough for any sum or percentage of them.
-constexpr std::int64_t mostMatches = 1'000'000'000'000;
-
 std::optional<std::int64_t> readKey(const Json& field) {
     return field.asInt64(1, std::numeric_limits<std::int64_t>::max());
 }
@@ -109,8 +106,8 @@ std::optional<UserProfile> readUserProfile(const Json& json) {
                        .exp = amountOrZero(json["exp"]),
                        .reg = textOrEmpty(json["reg"]),
                        .country = textOrEmpty(json["c"]),
-                       .wins = json["wins"].asInt64(0, mostMatches).value_or(0),
-                       .loses = json["loses"].asInt64(0, mostMatches).value_or(0),
+                       .wins = readMatchCount(json["wins"]),
+                       .loses = readMatchCount(json["loses"]),
                        .premiumType = readPremiumType(json["pret"]),
                        .color = textOrEmpty(json["color"]),
                        .relation = readRelation(json)};

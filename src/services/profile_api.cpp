@@ -21,9 +21,9 @@ std::optional<OnlineInfo> readOnlineInfo(const Json& json) {
     OnlineInfo info{
         .invisible = isOne(json["invis"]),
         .presentsTotal = json["pre_qnt"].asInt().value_or(0),
-        .wins = amountOrZero(json["wins"]),
-        .loses = amountOrZero(json["loses"]),
-        .draws = amountOrZero(json["draws"]),
+        .wins = readMatchCount(json["wins"]),
+        .loses = readMatchCount(json["loses"]),
+        .draws = readMatchCount(json["draws"]),
         .registrationDate = textOrEmpty(json["reg_date"]),
     };
     for (const Json& present : json["presents"]) info.presents.push_back(readPresent(present));

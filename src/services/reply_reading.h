@@ -10,6 +10,7 @@
 #include "base/numbers.h"
 #include "protocol/player_entry.h"
 #include "services/gateway.h"
+#include "shell/player.h"
 
 namespace brambek {
 
@@ -34,6 +35,10 @@ inline std::optional<int> readID(const Json& field) {
 }
 inline std::int64_t amountOrZero(const Json& field) {
     return readAmount(field).value_or(0);
+}
+/// The limit is more than anyone can play, and little enough for any sum or percentage.
+inline std::int64_t readMatchCount(const Json& field) {
+    return field.asInt64(0, 1'000'000'000'000).value_or(0);
 }
 inline std::string textOrEmpty(const Json& field) {
     return field.asText().value_or("");
@@ -62,6 +67,13 @@ template <class Read, class Listener>
 Request::Handler whenDecoded(Read read, Listener listener) {
     return [read, listener = std::move(listener)](const Reply& reply) {
         if (const auto value = read(reply.json()); value && listener) listener(*value);
+    };
+}
+
+/// For a reply that describes the player's account: it is dropped when the device has moved to another meanwhile.
+inline Request::Handler whileSameAccount(const Player& player, Request::Handler handler) {
+    return [&player, asked = player.userID, handler = std::move(handler)](const Reply& reply) {
+        if (player.userID == asked) handler(reply);
     };
 }
 

@@ -55,28 +55,32 @@ void applyRussianAddress(Services& services) {
 }  // namespace
 
 void updateUserStatus(Services& services) {
-    services.gateway.call(actions::updateUserStatus).listen(services.gateway, [&services](const Reply& reply) {
+    const auto apply = [&services](const Reply& reply) {
         if (const Json status = reply.json(); status.isObject()) applyStatusReply(services, status);
-    });
+    };
+    services.gateway.call(actions::updateUserStatus).listen(services.gateway, whileSameAccount(services.player, apply));
 }
 
 void getBalance(Services& services) {
-    services.gateway.call(actions::getBalanceAndCrystals).listen(services.gateway, [&services](const Reply& reply) {
+    const auto apply = [&services](const Reply& reply) {
         const Json balances = reply.json();
         if (!balances.isObject()) return;
         for (const std::string_view name : {"balance", "crystals"}) {
             if (const auto amount = readWhole(balances[name])) services.settings.setSettingSecured(name, *amount);
         }
         services.eventDispatcher.dispatch(UpdateBalance{});
-    });
+    };
+    services.gateway.call(actions::getBalanceAndCrystals)
+        .listen(services.gateway, whileSameAccount(services.player, apply));
 }
 
 void updateUserExp(Services& services, bool overwriteCurrentExp) {
-    services.gateway.call(actions::getUserExp).listen(services.gateway, [=, &services](const Reply& reply) {
+    const auto apply = [=, &services](const Reply& reply) {
         if (storeExperience(services, reply.body) && overwriteCurrentExp) {
             services.settings.setSetting("currentPlayerScore", services.player.playerScore);
         }
-    });
+    };
+    services.gateway.call(actions::getUserExp).listen(services.gateway, whileSameAccount(services.player, apply));
 }
 
 Request incrementBalanceOnTheServer(Services& services, std::int64_t bet, bool doNotUpdateBalance) {

@@ -76,14 +76,14 @@ Visuals::Visuals(Services& services) : services_(services), random_(services.ran
 void Visuals::getUserCards(const Owner& owner, Callback onEnd) {
     if (!onEnd) onEnd = [] {};
     if (services_.player.userID == 0) return onEnd();
+    const auto store = [this](const Reply& reply) {
+        const auto owned = readOwnedVisuals(reply.json());
+        if (!owned) return;
+        services_.catalogue.replaceOwned(*owned);
+        services_.catalogue.checkDeckIDs();
+    };
     services_.gateway.call(actions::getUserCardsWDict)
-        .effect(*this,
-                [this](const Reply& reply) {
-                    const auto owned = readOwnedVisuals(reply.json());
-                    if (!owned) return;
-                    services_.catalogue.replaceOwned(*owned);
-                    services_.catalogue.checkDeckIDs();
-                })
+        .effect(*this, whileSameAccount(services_.player, store))
         .listen(owner, [onEnd = std::move(onEnd)](const Reply&) { onEnd(); });
 }
 

@@ -5,7 +5,10 @@
 #include "base/error_log_vars.h"
 #include "base/strings.h"
 #include "protocol/signing.h"
+#include "services/account_switch.h"
 #include "services/email_auth_api.h"
+#include "services/server_api.h"
+#include "services/visuals.h"
 #include "shell/catalogue.h"
 #include "tests/account/account_games.h"
 
@@ -64,6 +67,30 @@ TEST(Login, BringsTheAccountToASecondDeviceAndDropsWhatTheOldOneHad) {
     }
     EXPECT_TRUE(games.standin().accounts.ownsDevice(games.player(1).userID, games.player(2).device_id));
     EXPECT_THAT(games.problems(), testing::IsEmpty());
+}
+
+TEST(Login, DropsLateAnswersAboutTheOldAccount) {
+    AccountGames games;
+    games.changeAccount("crystals = 900, experience = 800000, premium_type = 3, premium_until = 9000000000");
+    games.standin().designs.grant(games.player().userID, 25);
+    const UserID other = games.standin().accounts.create("Other", games.player().device_id);
+    const std::string asOld = fmt::format("userid={}", games.player().userID);
+
+    games.client().link.hold = [&](const HttpRequest& request) { return contains(request.body, asOld); };
+    updateUserStatus(games.game());
+    getBalance(games.game());
+    updateUserExp(games.game(), true);
+    games.game().visuals.getUserCards();
+    switchAccount(games.game(), {.id = other});
+    games.wait(200);
+    games.client().link.hold = nullptr;
+    games.wait(200);
+
+    EXPECT_THAT(games.game().gateway.networkRequestsActivePostBody(), testing::IsEmpty());
+    EXPECT_FALSE(games.player().isPremium);
+    EXPECT_EQ(games.player().playerScore, 0);
+    EXPECT_EQ(games.settings().getNumberSecured("crystals"), games.standin().accounts.find(other)->crystals);
+    EXPECT_FALSE(games.game().catalogue.owns(25));
 }
 
 TEST(Login, ShowsEachRefusalAndStaysSilentWithoutAServer) {

@@ -33,7 +33,8 @@ Answer goToLobby(Call& call) {
     const std::string& scene = call.client.stage().scenes.currentName();
     if (scene == "friends") {
         if (Answer answer = closeWindows(call); !answer) return answer;
-        if (Answer answer = runAll(call, {"tap image images/friends/close", "until scene lobby"}); !answer) return answer;
+        if (Answer answer = runAll(call, {"tap image images/friends/close", "until scene lobby"}); !answer)
+            return answer;
     } else if (scene != "lobby") {
         if (Answer answer = call.run("until scene menu"); !answer) return answer;
         if (Answer answer = closeWindows(call); !answer) return answer;

@@ -33,7 +33,7 @@ class LoginWindow : public AccountWindow {
 public:
     LoginWindow(Game& game, LoginAction action) : AccountWindow(game, {.drop = drop, .fadesIn = false}) {
         action == LoginAction::login ? createHeader() : createProfileSettings();
-        addCloseButton({.image = "images/close-button", .at = corner + Vec2{0, drop}}, {});
+        addCloseButton({.image = "images/close-button", .at = corner + Vec2{0, drop}, .scale = 0.8f}, {});
     }
 
 private:

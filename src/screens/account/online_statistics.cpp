@@ -11,8 +11,6 @@ namespace {
 
 constexpr float firstLine = 50;
 constexpr float linePitch = 51;
-/// Keeps the sums of a server's wildest figures in range.
-constexpr std::int64_t mostMatches = 1'000'000'000'000;
 
 }  // namespace
 
@@ -36,15 +34,12 @@ OnlineStatistics::OnlineStatistics(Game& game) : View(game) {
 }
 
 void OnlineStatistics::show(const OnlineInfo& info) {
-    const std::int64_t wins = std::min(info.wins, mostMatches);
-    const std::int64_t loses = std::min(info.loses, mostMatches);
-    const std::int64_t draws = std::min(info.draws, mostMatches);
-    const std::int64_t total = wins + loses + draws;
-    wins_->setText(toText(wins));
-    loses_->setText(toText(loses));
+    const std::int64_t total = info.wins + info.loses + info.draws;
+    wins_->setText(toText(info.wins));
+    loses_->setText(toText(info.loses));
     total_->setText(toText(total));
     // A draw counts as half a win.
-    if (total > 0) success_->setText(toText((100 * wins + 50 * draws) / total) + "%");
+    if (total > 0) success_->setText(toText((100 * info.wins + 50 * info.draws) / total) + "%");
 }
 
 }  // namespace brambek::account

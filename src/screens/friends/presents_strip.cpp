@@ -40,7 +40,8 @@ void PresentsStrip::show(std::span<const Present> presents, std::int64_t total) 
         if (!onGive_) onRelease(tile, [&tile, showAll] { push(tile, showAll); });
     }
     if (presents.empty()) {
-        while (slot.x + tileSize / 2 < rowSize.x) items.addPicture({.image = "images/friends/empty-slot", .at = takeSlot()});
+        while (slot.x + tileSize / 2 < rowSize.x)
+            items.addPicture({.image = "images/friends/empty-slot", .at = takeSlot()});
     } else {
         items.addButton({.image = "images/friends/more", .at = takeSlot(), .silent = true}, showAll);
     }
