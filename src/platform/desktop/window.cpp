@@ -2,6 +2,11 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
@@ -50,6 +55,22 @@ void requestContext() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+/// The graphics driver unloads itself when the video subsystem stops, and the few blocks that it keeps for the whole
+/// process then look like leaks of an unknown module. Under the sanitizers the libraries stay loaded to the end.
+void keepLibrariesLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+            if (info->dlpi_name != nullptr && *info->dlpi_name != '\0')
+                dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#else
+void keepLibrariesLoaded() {}
+#endif
+
 std::string takeText(char* owned) {
     std::string text = owned != nullptr ? owned : "";
     SDL_free(owned);
@@ -69,6 +90,7 @@ std::unique_ptr<Window> Window::open(const WindowOptions& options, std::string& 
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.width,
                          options.size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (self->window_ != nullptr) self->context_ = SDL_GL_CreateContext(self->window_);
+    keepLibrariesLoaded();
     if (self->context_ == nullptr) {
         error = std::string("cannot open a window with OpenGL ES 3: ") + SDL_GetError();
         return nullptr;
@@ -211,3 +233,11 @@ void Window::setIcon(const Bitmap& icon) {
 }
 
 }  // namespace brambek
+
+#if defined(__SANITIZE_ADDRESS__)
+// The video subsystem talks to the session bus, whose library keeps its global state until a shutdown call that a
+// library may not make for the whole process.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
