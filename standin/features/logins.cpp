@@ -34,16 +34,26 @@ std::optional<std::string> loginField(Core& core, UserID user, std::string_view 
 }
 
 bool setPassword(Core& core, UserID user, std::string_view password) {
+    core.store.run("DELETE FROM issued_passwords WHERE user = ?", {user});
     return core.store.run("UPDATE logins SET password_hash = ? WHERE user = ?", {hashPassword(password), user}) == 1;
+}
+
+/// Whoever knows an address may ask for a reminder, so the old password stays good until one of the two is used.
+bool matchesEither(Core& core, UserID user, std::string_view password) {
+    const Json issued = core.store.row("SELECT password_hash FROM issued_passwords WHERE user = ?", {user});
+    const std::string issuedHash = issued["password_hash"].asText().value_or("");
+    const bool isOld = matchesPassword(loginField(core, user, "password_hash").value_or(""), password);
+    const bool isIssued = !isOld && !issuedHash.empty() && matchesPassword(issuedHash, password);
+    if (isIssued) core.store.run("UPDATE logins SET password_hash = ? WHERE user = ?", {issuedHash, user});
+    if (isOld || isIssued) core.store.run("DELETE FROM issued_passwords WHERE user = ?", {user});
+    return isOld || isIssued;
 }
 
 Response userLogin(Core& core, const Call& call) {
     const auto failure = [](int code) { return jsonReply(Json::object({{"err", code}})); };
     const auto account = ownerOf(core, call.text("email"));
     if (!account) return failure(protocol::authRefused);
-    if (!matchesPassword(loginField(core, account->id, "password_hash").value_or(""), call.text("pass"))) {
-        return failure(protocol::authWrongPassword);
-    }
+    if (!matchesEither(core, account->id, call.text("pass"))) return failure(protocol::authWrongPassword);
     core.accounts.bindDevice(account->id, call.text("deviceID"));
     return jsonReply(Json::object(
         {{"err", protocol::authAccepted}, {"id", account->id}, {"name", account->name}, {"ba", account->coins}}));
@@ -58,6 +68,7 @@ Response createAccount(Core& core, const Call& call) {
     }
     core.store.run("INSERT OR REPLACE INTO logins VALUES (?, ?, ?)",
                    {call.user.id, email, hashPassword(call.text("pass"))});
+    core.store.run("DELETE FROM issued_passwords WHERE user = ?", {call.user.id});
     return numberReply(protocol::authAccepted);
 }
 
@@ -66,12 +77,12 @@ Response changePassword(Core& core, const Call& call) {
     return numberReply(isChanged ? protocol::authAccepted : protocol::authRefused);
 }
 
-// The error status for a letter that cannot be sent also brings the old password back.
+// The error status for a letter that cannot be sent also takes the issued password back.
 Response remindPassword(Core& core, const Call& call) {
     const auto account = ownerOf(core, call.text("email"));
     if (!account) return numberReply(protocol::authRefused);
     const std::string password = makePassword();
-    setPassword(core, account->id, password);
+    core.store.run("INSERT OR REPLACE INTO issued_passwords VALUES (?, ?)", {account->id, hashPassword(password)});
     const bool isSent = core.sendMail(*loginField(core, account->id, "email"), "Your new password: " + password);
     return isSent ? numberReply(protocol::authAccepted) : serverError();
 }
@@ -99,6 +110,7 @@ void addLogins(Core& core) {
     core.store.define(R"(
         CREATE TABLE IF NOT EXISTS logins (
             user INTEGER PRIMARY KEY, email TEXT NOT NULL UNIQUE COLLATE NOCASE, password_hash TEXT NOT NULL);
+        CREATE TABLE IF NOT EXISTS issued_passwords (user INTEGER PRIMARY KEY, password_hash TEXT NOT NULL);
         CREATE TABLE IF NOT EXISTS game_players (kind INTEGER, id TEXT, user INTEGER NOT NULL, PRIMARY KEY (kind, id)))");
 
     core.router.on(actions::userLogin, core.bind(userLogin));

@@ -145,15 +145,27 @@ TEST(Login, ChangesAndRecoversAPasswordWithoutLeavingItAnywhere) {
     EXPECT_EQ(codeOfLogin(password), 2);
     EXPECT_EQ(codeOfLogin("secondword"), 0);
 
+    // Anybody may ask for a reminder: until the issued password is used, the old one still opens the account,
+    // and using the old one voids the issued one.
+    const auto home = std::filesystem::path(games.client().files.root(Folder::documents)).parent_path();
     games.run("until key auth_change_account");
     games.step("tap key auth_change_account");
-    games.step("tap key auth_forgot_password");
-    games.submit(email, "", "friends_send");
-    EXPECT_TRUE(games.sees("key auth_pass_sent_to_email"));
-    const auto home = std::filesystem::path(games.client().files.root(Folder::documents)).parent_path();
-    const std::string letter = readWholeFile(home / "standin/outbox.txt").value_or("");
-    ASSERT_THAT(letter, HasSubstr(email));
-    EXPECT_EQ(codeOfLogin(trim(letter.substr(letter.rfind(' ')))), 0);
+    const auto remind = [&] {
+        games.run("until key auth_forgot_password 2500");
+        games.step("tap key auth_forgot_password");
+        games.submit(email, "", "friends_send");
+        EXPECT_TRUE(games.sees("key auth_pass_sent_to_email"));
+        const std::string letter = readWholeFile(home / "standin/outbox.txt").value_or("");
+        EXPECT_THAT(letter, HasSubstr(email));
+        return std::string(trim(letter.substr(letter.rfind(' '))));
+    };
+    const std::string voided = remind();
+    EXPECT_EQ(codeOfLogin("secondword"), 0);
+    EXPECT_EQ(codeOfLogin(voided), 2);
+    const std::string issued = remind();
+    EXPECT_EQ(codeOfLogin(issued), 0);
+    EXPECT_EQ(codeOfLogin("secondword"), 2);
+    EXPECT_EQ(codeOfLogin(issued), 0);
 
     std::string traces = games.game().errorLogVars.toJson().dump();
     for (const std::string& body : games.game().gateway.networkRequestsHistory()) traces += body;

@@ -88,6 +88,14 @@ TEST_F(UnderXvfb, ClicksAndKeysReachTheStageAlsoAfterAResize) {
     EXPECT_TRUE(after("key Escape", [&] { return backs == 1; }));
     field.focus();
     EXPECT_TRUE(after("key a b c BackSpace d", [&] { return field.text() == "abd"; })) << field.text();
+    // With a Russian layout, as a player has it. A Cyrillic letter is two bytes; one press of BackSpace takes both.
+    const Finished layout = runProgram("setxkbmap -layout ru");
+    ASSERT_EQ(layout.status, 0) << layout.errors;
+    EXPECT_TRUE(after("key Cyrillic_zhe Cyrillic_io Cyrillic_el Cyrillic_u Cyrillic_de Cyrillic_softsign", [&] {
+        return field.text() == "abdжёлудь";
+    })) << field.text();
+    EXPECT_TRUE(after("key BackSpace BackSpace BackSpace Cyrillic_ya", [&] { return field.text() == "abdжёля"; }))
+        << field.text();
 
     // Half the size, with bars 100 pixels wide on either side.
     ASSERT_TRUE(after("windowsize WINDOW 712 384", [&] { return window->size() == PixelSize{712, 384}; }));
