@@ -47,7 +47,8 @@ public:
     void typePin(int number, std::string_view digits) {
         on(number, {"until image pass-window", "wait 300"});
         for (const char digit : digits) {
-            const int key = digit - '1';
+            // The nought sits below the eight.
+            const int key = digit == '0' ? 10 : digit - '1';
             on(number, fmt::format("tap at {} {}", 607 + key % 3 * 76, 305 + key / 3 * 76));
         }
         on(number, {"tap at 760 535", "wait 400"});

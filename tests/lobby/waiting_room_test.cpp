@@ -51,15 +51,16 @@ TEST(WaitingRoom, APrivateTableAsksForItsPinAndCarriesItsOptions) {
     LobbyGames games(4);
     games.on(1, {"setting onlineCreateGameCards 24", "setting onlineCreateGameHideRemainingCards 1"});
     for (int number = 2; number <= 4; ++number) games.on(number, {"tap key closed_games", "wait 600"});
-    games.hostPrivate(1, "417");
+    games.hostPrivate(1, "0417");
 
+    // The PIN is text: its leading nought counts.
     games.on(2, {"tap image table-block", "wait 300"});
-    games.typePin(2, "41");
-    EXPECT_TRUE(games.sees("key wrong_password", 2));
     games.typePin(2, "417");
+    EXPECT_TRUE(games.sees("key wrong_password", 2));
+    games.typePin(2, "0417");
     for (const int number : {3, 4}) {
         games.on(number, "tap image table-block");
-        games.typePin(number, "417");
+        games.typePin(number, "0417");
     }
     EXPECT_TRUE(games.sees("key hide_remaining_cards", 4));
     EXPECT_EQ(games.game(4).session.onlineSelectedGame.cards, 24);
