@@ -34,9 +34,13 @@ std::map<std::string, std::string> textFiles() {
     return files;
 }
 
-/// Every "##NAME##" of a text. One that is never closed runs to the end, so that it matches no other.
+/// Every "##NAME##" of a text, and each line break that rich text makes of a word "#N#" or "##N". A "##NAME##" that
+/// is never closed runs to the end, so that it matches no other.
 std::multiset<std::string> markers(const std::string& text) {
     std::multiset<std::string> found;
+    for (const std::string& word : splitWords(text)) {
+        if (word == "#N#" || word == "##N") found.insert("#N#");
+    }
     for (auto start = text.find("##"); start != std::string::npos; start = text.find("##", start)) {
         const auto close = text.find("##", start + 2);
         const auto end = close == std::string::npos ? text.size() : close + 2;

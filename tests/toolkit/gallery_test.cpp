@@ -101,6 +101,40 @@ TEST_F(Gallery, PicturesAndEffects) {
     shoot("pictures");
 }
 
+TEST_F(Gallery, FillEffects) {
+    const std::pair<const char*, Effect> effects[] = {
+        {"none", {}},
+        {"hue", Effect::hue(120)},
+        {"saturation", Effect::saturation(0.3f)},
+        {"brightness", Effect::brightness(0.25f)},
+        {"greyscale", Effect::greyscale()},
+        {"linearWipe", Effect::linearWipe(0.6f, 0.2f)},
+        {"radialWipe", Effect::radialWipe(0.3f, 0.05f)},
+        {"blur", Effect::blur(6, 6)},
+        {"inactive", Effect::inactive()},
+        {"premiumShine", Effect::premiumShine()},
+        {"depthParallax", Effect::depthParallax(0.05f)},
+        {"depthParallax2", Effect::depthParallax2(0.05f)},
+        {"goldGradientLiquid", Effect::goldGradientLiquid()},
+        {"goldWave", Effect::goldWave()},
+        {"goldShine", Effect::goldShine()},
+        {"goldGradient", Effect::goldGradient(3)},
+    };
+    for (std::size_t i = 0; i < std::size(effects); ++i) {
+        const auto& [name, effect] = effects[i];
+        const Vec2 at{100 + static_cast<float>(i % 6) * 230, 120 + static_cast<float>(i / 6) * 250};
+        const bool parallax = effect.kind == EffectKind::depthParallax || effect.kind == EffectKind::depthParallax2;
+        Picture& picture = parallax
+                               ? page.addPicture({.image = "images/menu-bg.jpg", .at = at, .size = Vec2{200, 150}})
+                               : page.addPicture({.image = "images/bot_avatars/18", .at = at, .size = Vec2{150, 150}});
+        if (parallax) picture.paint2 = game.stage.pictures.load("images/menu-bg-d.jpg");
+        picture.effect = effect;
+        page.addLabel({.text = name, .at = at + Vec2{0, 100}, .size = 20});
+    }
+    games.wait(3500);
+    shoot("effects");
+}
+
 TEST_F(Gallery, FlightAndDialogs) {
     Picture& coins = page.addPicture({.image = "images/results/flying-coin", .at = {900, 60}, .scale = 0.6f});
     Picture& crystals = page.addPicture({.image = "images/shop-new/crystal", .at = {1150, 60}, .size = Vec2{53, 71}});
