@@ -24,7 +24,8 @@ Vec2 hotSeatLamp(const Layout& layout, Seat seat) {
         {left, layout.height - hotSeatInset},
         {165, 250},
         {left, hotSeatInset},
-        {layout.width - 165, 500},
+        // The name runs up from the lamp, and clear of the cloud in which seat four speaks.
+        {layout.width - 165, 395},
     }}}[seat];
 }
 

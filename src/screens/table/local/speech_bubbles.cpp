@@ -10,6 +10,8 @@ constexpr Color speechInk = Color::hex(0x4C2E15);
 constexpr float frameWidth = 370;
 /// What the tail and the margins add to the height of the text.
 constexpr float framePadding = 112;
+/// How far a cloud of the hot-seat table stands in from the side; any closer and it hides the speaker's name.
+constexpr float cloudInset = 300;
 
 /// The frame's left corner on the side of its tail.
 Vec2 dialogPosition(const Layout& layout, Seat seat) {
@@ -51,7 +53,7 @@ View& addSpeechBubble(TableView& table, Seat speaker, std::string_view text) {
 
 View& addSpeechCloud(TableView& table, Seat speaker, std::string_view text) {
     const bool atLeft = speaker == Seat::two;
-    View& cloud = table.dialogLayer.addView({atLeft ? 270 : table.layout.width - 270, 400});
+    View& cloud = table.dialogLayer.addView({atLeft ? cloudInset : table.layout.width - cloudInset, 400});
     cloud.addPicture({.image = "images/cloud", .size = Vec2{307, 200}}).xScale = atLeft ? -1 : 1;
     cloud.addLabel({.text = text,
                     .at = {atLeft ? 20 : -20, -75},
