@@ -1,0 +1,164 @@
+/// The table without a server, at which the host deals and every game reports the result itself.
+
+#include <fmt/format.h>
+
+#include "protocol/peer_messages.h"
+#include "services/online.h"
+#include "shell/player.h"
+#include "shell/settings.h"
+#include "tests/online/online_games.h"
+
+namespace brambek {
+namespace {
+
+using namespace protocol;
+
+constexpr double matchLimitMs = 40 * 60'000;
+constexpr std::int64_t startingCoins = standin::Accounts::startingCoins;
+constexpr std::string_view peerScene = "gamenetwork_old";
+
+/// Compares the four tables whenever they have all taken the same card, until the match is over.
+int playAndCompare(OnlineGames& games, const std::function<void(int cards)>& meanwhile = {}) {
+    std::pair last{0, 0};
+    int compared = 0;
+    EXPECT_TRUE(games.soon(
+        [&] {
+            const table::TableReport first = games.report(1);
+            const std::pair stamp{first.state.round, first.online->turnID};
+            for (const int number : games.everyone) {
+                const table::TableReport each = games.report(number);
+                if (each.online->gameStatus != "turns" || stamp != std::pair{each.state.round, each.online->turnID})
+                    return games.ended();
+            }
+            if (std::exchange(last, stamp) == stamp || stamp.second == 0) return games.ended();
+            for (const int number : {2, 3, 4}) EXPECT_EQ(games.commonView(number), games.commonView(1));
+            if (meanwhile) meanwhile(++compared);
+            return testing::Test::HasFailure();
+        },
+        matchLimitMs));
+    return compared;
+}
+
+/// What a game has reported of the match, with the fields that every game must agree on.
+std::string reportOf(OnlineGames& games, int number) {
+    const std::vector<Form> reports = games.sent("setGameResult", number);
+    if (reports.size() != 1) return fmt::format("{} reports", reports.size());
+    std::string text;
+    for (const char* field :
+         {"id", "p1", "p2", "p3", "p4", "m1", "m2", "m3", "m4", "s1", "s2", "s3", "s4", "r", "status", "team"}) {
+        text += fmt::format("{}={} ", field, reports.front().get(field).value_or("?"));
+    }
+    return text;
+}
+
+class PeerMatches : public testing::TestWithParam<int> {};
+
+TEST_P(PeerMatches, FourGamesPlayAMatchThroughAReconnectionAgreeOnTheResultAndTheFirstReportSettlesIt) {
+    OnlineGames games(GetParam(), std::string(peerScene));
+    games.sitDown({.bet = 1000, .cards = GetParam(), .pointsToWin = 6});
+    ASSERT_TRUE(games.soon([&] { return games.status(3) == "set_suite"; }));
+    EXPECT_EQ(games.sent("setGameStarted", 1).size(), 1);
+    for (const int number : {2, 3, 4}) EXPECT_TRUE(games.sent("setGameStarted", number).empty());
+
+    games.autoplay(true);
+    const int compared = playAndCompare(games, [&](int cards) {
+        if (cards == 6) games.run("@3 link down \n wait 9000 \n @3 link up");
+    });
+    ASSERT_FALSE(HasFailure());
+    EXPECT_GT(compared, 6);
+    EXPECT_GT(games.count(MessageID::sync), 0);
+    ASSERT_TRUE(games.ended());
+
+    const std::string report = reportOf(games, 1);
+    EXPECT_THAT(report, testing::HasSubstr("status=2 "));
+    const bool hostWon = report.ends_with("team=1 ");
+    for (const int number : games.everyone) {
+        EXPECT_EQ(reportOf(games, number), report) << number;
+        const bool won = hostWon == (number % 2 == 1);
+        EXPECT_EQ(games.game(number).settings.isOn("last_network_game_status"), won) << number;
+        EXPECT_EQ(games.game(number).settings.getText("active_game_channel"), "no") << number;
+        EXPECT_EQ(games.coins(number), startingCoins + (won ? 1000 : -1000)) << number;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDecks, PeerMatches, testing::Values(24, 32));
+
+TEST(PeerStart, AGuestThatNeverAnswersCallsTheMatchOffForEveryoneAndOnlyTheGuestsAskForTheTableToGo) {
+    OnlineGames games(1, std::string(peerScene));
+    games.loseIncoming[4] = [](const Envelope&) { return true; };
+    games.sitDown();
+    games.wait(10'100);
+    EXPECT_FALSE(games.sees("key one_of_the_players_left_the_game", 1));
+    games.wait(1000);
+    for (const int number : {1, 2, 3}) EXPECT_TRUE(games.sees("key one_of_the_players_left_the_game", number));
+    EXPECT_EQ(games.count(MessageID::game_failed_to_start), 1);
+    EXPECT_TRUE(games.sent("destroyGame", 1).empty());
+    for (const int number : {2, 3}) EXPECT_EQ(games.sent("destroyGame", number).size(), 1) << number;
+    EXPECT_TRUE(games.sent("setGameStarted", 1).empty());
+    games.wait(12'000);
+    for (const int number : games.everyone) EXPECT_EQ(games.coins(number), startingCoins) << number;
+}
+
+TEST(PeerStart, OnceTheMatchIsUnderWayAStrangersCallingItOffChangesNothing) {
+    OnlineGames games(2, std::string(peerScene));
+    games.sitDown();
+    ASSERT_TRUE(games.soon([&] { return games.status(1) == "set_suite"; }));
+    games.announce(toEnvelope(GameFailedToStart{}));
+    games.wait(1000);
+    for (const int number : games.everyone) {
+        EXPECT_EQ(games.status(number), "set_suite") << number;
+        EXPECT_FALSE(games.sees("key one_of_the_players_left_the_game", number));
+        EXPECT_TRUE(games.sent("destroyGame", number).empty());
+    }
+    EXPECT_TRUE(games.agree());
+}
+
+TEST(PeerRecovery, AGameThatRejoinedTellsTheNextAskerThatTheMatchIsUnderWay) {
+    OnlineGames games(3, std::string(peerScene));
+    games.sitDown();
+    games.autoplay(true);
+    games.wait(20'000);
+    games.run("@3 restart \n @3 until scene menu \n @3 onlinetable peer \n @3 scene lobby \n @3 until scene " +
+              std::string(peerScene) + " \n @3 autoplay on");
+    ASSERT_TRUE(games.soon([&] { return games.status(3) == "turns" && games.agree(); }));
+
+    // Only the game that rejoined can answer the next request.
+    const std::string rejoined = games.game(3).online.ownerID;
+    games.loseIncoming[4] = [rejoined](const Envelope& message) {
+        return message.action == MessageID::sync_info && message.ownerID != rejoined;
+    };
+    games.run("@4 suspend \n wait 2000 \n @4 resume");
+    ASSERT_TRUE(games.soon([&] { return games.status(4) != "waiting_for_players" && games.agree(); }));
+    games.loseIncoming[4] = {};
+    playAndCompare(games);
+    EXPECT_TRUE(games.ended());
+}
+
+TEST(PeerRecovery, AMessageOutOfRangeOrOutOfTurnIsNotAppliedAndBringsASnapshot) {
+    OnlineGames games(4, std::string(peerScene));
+    games.sitDown({.cards = 24});
+    ASSERT_TRUE(games.soon([&] { return games.status(1) == "set_suite"; }));
+    games.wait(1000);
+    // Only game 2 hears them, so that the others can answer its requests.
+    for (const int number : {1, 3, 4}) {
+        games.loseIncoming[number] = [](const Envelope& message) { return message.isFromServer(); };
+    }
+    const std::string before = games.commonView(2);
+    const int syncs = games.count(MessageID::sync);
+    const auto card = [](int id, int tID) {
+        return Envelope{.action = MessageID::put_card_on_table,
+                        .value = Json::object({{"cID", id}, {"tID", tID}, {"rID", 2}})};
+    };
+    games.announce(card(99, 1));
+    games.wait(500);
+    games.announce(card(17, 5));
+    games.wait(500);
+    games.announce(toPeerEnvelope(SetTrump{rules::Suit::none}));
+    games.wait(500);
+    EXPECT_EQ(games.commonView(2), before);
+    EXPECT_GE(games.count(MessageID::sync), syncs + 3);
+    EXPECT_TRUE(games.agree());
+}
+
+}  // namespace
+}  // namespace brambek
