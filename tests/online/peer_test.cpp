@@ -17,13 +17,21 @@ constexpr double matchLimitMs = 40 * 60'000;
 constexpr std::int64_t startingCoins = standin::Accounts::startingCoins;
 constexpr std::string_view peerScene = "gamenetwork_old";
 
+/// What the matches of one test have passed through.
+struct Seen {
+    int comparisons = 0;
+    bool voidDeal = false;
+    bool capture = false;
+};
+
 /// Compares the four tables whenever they have all taken the same card, until the match is over.
-int playAndCompare(OnlineGames& games, const std::function<void(int cards)>& meanwhile = {}) {
+void playAndCompare(OnlineGames& games, Seen& seen, const std::function<void()>& meanwhile = {}) {
     std::pair last{0, 0};
-    int compared = 0;
     EXPECT_TRUE(games.soon(
         [&] {
             const table::TableReport first = games.report(1);
+            seen.voidDeal |= first.state.drawTries > 0;
+            seen.capture |= games.status(1) == "results" && games.sees("key kocherga_wins");
             const std::pair stamp{first.state.round, first.online->turnID};
             for (const int number : games.everyone) {
                 const table::TableReport each = games.report(number);
@@ -32,53 +40,64 @@ int playAndCompare(OnlineGames& games, const std::function<void(int cards)>& mea
             }
             if (std::exchange(last, stamp) == stamp || stamp.second == 0) return games.ended();
             for (const int number : {2, 3, 4}) EXPECT_EQ(games.commonView(number), games.commonView(1));
-            if (meanwhile) meanwhile(++compared);
+            ++seen.comparisons;
+            if (meanwhile) meanwhile();
             return testing::Test::HasFailure();
         },
         matchLimitMs));
-    return compared;
 }
 
-/// What a game has reported of the match, with the fields that every game must agree on.
-std::string reportOf(OnlineGames& games, int number) {
+/// What a game has reported of its last match, with the fields that every game must agree on.
+std::string reportOf(OnlineGames& games, int number, std::size_t matches) {
     const std::vector<Form> reports = games.sent("setGameResult", number);
-    if (reports.size() != 1) return fmt::format("{} reports", reports.size());
+    if (reports.size() != matches) return fmt::format("{} reports", reports.size());
     std::string text;
     for (const char* field :
          {"id", "p1", "p2", "p3", "p4", "m1", "m2", "m3", "m4", "s1", "s2", "s3", "s4", "r", "status", "team"}) {
-        text += fmt::format("{}={} ", field, reports.front().get(field).value_or("?"));
+        text += fmt::format("{}={} ", field, reports.back().get(field).value_or("?"));
     }
     return text;
 }
 
 class PeerMatches : public testing::TestWithParam<int> {};
 
-TEST_P(PeerMatches, FourGamesPlayAMatchThroughAReconnectionAgreeOnTheResultAndTheFirstReportSettlesIt) {
+TEST_P(PeerMatches, FourGamesPlayMatchesThroughAReconnectionAgreeOnEachResultAndTheFirstReportSettlesIt) {
     OnlineGames games(GetParam(), std::string(peerScene));
-    games.sitDown({.bet = 1000, .cards = GetParam(), .pointsToWin = 6});
-    ASSERT_TRUE(games.soon([&] { return games.status(3) == "set_suite"; }));
-    EXPECT_EQ(games.sent("setGameStarted", 1).size(), 1);
-    for (const int number : {2, 3, 4}) EXPECT_TRUE(games.sent("setGameStarted", number).empty());
-
     games.autoplay(true);
-    const int compared = playAndCompare(games, [&](int cards) {
-        if (cards == 6) games.run("@3 link down \n wait 9000 \n @3 link up");
-    });
-    ASSERT_FALSE(HasFailure());
-    EXPECT_GT(compared, 6);
-    EXPECT_GT(games.count(MessageID::sync), 0);
-    ASSERT_TRUE(games.ended());
+    Seen seen;
+    for (std::size_t match = 1;
+         match == 1 || !seen.voidDeal || !seen.capture || !games.count(MessageID::exchange_cards); ++match) {
+        ASSERT_LT(match, 12);
+        const std::array before{games.coins(1), games.coins(2), games.coins(3), games.coins(4)};
+        games.sitDown({.bet = 1000,
+                       .cards = GetParam(),
+                       .firstTurn = 1 + static_cast<int>(match % 2),
+                       .pointsToWin = 6 + 6 * static_cast<int>(match % 2),
+                       .retakes = {true, true, true, true, true}});
+        ASSERT_TRUE(games.soon([&] { return games.sent("setGameStarted", 1).size() == match; }));
+        for (const int number : {2, 3, 4}) EXPECT_TRUE(games.sent("setGameStarted", number).empty());
 
-    const std::string report = reportOf(games, 1);
-    EXPECT_THAT(report, testing::HasSubstr("status=2 "));
-    const bool hostWon = report.ends_with("team=1 ");
-    for (const int number : games.everyone) {
-        EXPECT_EQ(reportOf(games, number), report) << number;
-        const bool won = hostWon == (number % 2 == 1);
-        EXPECT_EQ(games.game(number).settings.isOn("last_network_game_status"), won) << number;
-        EXPECT_EQ(games.game(number).settings.getText("active_game_channel"), "no") << number;
-        EXPECT_EQ(games.coins(number), startingCoins + (won ? 1000 : -1000)) << number;
+        const int comparisons = seen.comparisons;
+        playAndCompare(games, seen, [&] {
+            if (match == 1 && seen.comparisons == 6) games.run("@3 link down \n wait 9000 \n @3 link up");
+        });
+        ASSERT_FALSE(HasFailure());
+        EXPECT_GT(seen.comparisons, comparisons + 6);
+        ASSERT_TRUE(games.ended());
+        games.wait(2000);
+
+        const std::string report = reportOf(games, 1, match);
+        EXPECT_THAT(report, testing::HasSubstr("status=2 "));
+        const bool hostWon = report.ends_with("team=1 ");
+        for (const int number : games.everyone) {
+            EXPECT_EQ(reportOf(games, number, match), report) << number;
+            const bool won = hostWon == (number % 2 == 1);
+            EXPECT_EQ(games.game(number).settings.isOn("last_network_game_status"), won) << number;
+            EXPECT_EQ(games.game(number).settings.getText("active_game_channel"), "no") << number;
+            EXPECT_EQ(games.coins(number), before[number - 1] + (won ? 1000 : -1000)) << number;
+        }
     }
+    EXPECT_GT(games.count(MessageID::sync), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDecks, PeerMatches, testing::Values(24, 32));
@@ -130,7 +149,8 @@ TEST(PeerRecovery, AGameThatRejoinedTellsTheNextAskerThatTheMatchIsUnderWay) {
     games.run("@4 suspend \n wait 2000 \n @4 resume");
     ASSERT_TRUE(games.soon([&] { return games.status(4) != "waiting_for_players" && games.agree(); }));
     games.loseIncoming[4] = {};
-    playAndCompare(games);
+    Seen seen;
+    playAndCompare(games, seen);
     EXPECT_TRUE(games.ended());
 }
 
