@@ -180,5 +180,91 @@ TEST(PeerRecovery, AMessageOutOfRangeOrOutOfTurnIsNotAppliedAndBringsASnapshot) 
     EXPECT_TRUE(games.agree());
 }
 
+/// Four games at the peer-hosted table with the debug panel, each in the seat of its number, taken by hand.
+void seatByHand(OnlineGames& games) {
+    for (const int number : games.everyone) {
+        games.run(fmt::format("@{0} onlinetable peer debug \n @{0} scene gamenetwork", number));
+    }
+    games.wait(1500);
+    for (const int number : games.everyone) games.run(fmt::format("@{0} tap text {0} \n wait 300", number));
+}
+
+rules::CardSet handOf(OnlineGames& games, int number) {
+    rules::CardSet hand;
+    for (const rules::CardRow& row : games.report(number).cards) {
+        if (row.player == rules::Seat::one && row.inPlay == rules::InPlay::inHand) hand |= row.card;
+    }
+    return hand;
+}
+
+rules::CardSet cards(std::initializer_list<int> ids) {
+    rules::CardSet set;
+    for (const int id : ids) set |= rules::Card::withId(id);
+    return set;
+}
+
+TEST(PeerDebugPanel, TakesSeatsAmongDummiesDealsTheTestDeckScoresAndResynchronises) {
+    OnlineGames games(5, std::string(peerScene));
+    seatByHand(games);
+    EXPECT_EQ(games.count(MessageID::my_global_id_is), 4);
+    for (const int number : games.everyone) {
+        const table::TableReport seen = games.report(number);
+        EXPECT_EQ(seen.online->globalSeat, number);
+        EXPECT_EQ(games.game(number).player.userID, number);
+        EXPECT_EQ(seen.state.round, 2);
+        EXPECT_EQ(seen.cards.size(), 24);
+    }
+
+    // At the host's seat the button starts the match, which the others then count as started.
+    games.run("@1 tap text \"START NEW GAME\" \n wait 5000");
+    EXPECT_EQ(games.count(MessageID::game_started), 1);
+    EXPECT_EQ(games.count(MessageID::get_deck), 1);
+    EXPECT_TRUE(games.agree());
+
+    games.run("@1 tap text \"SET CARDS\" \n wait 5000");
+    EXPECT_EQ(games.count(MessageID::set_vars), 1);
+    EXPECT_EQ(games.count(MessageID::get_deck), 2);
+    const std::array<rules::CardSet, 4> hands{cards({16, 11, 51, 45, 27, 41}), cards({15, 57, 25, 36, 59, 17}),
+                                              cards({53, 46, 47, 37, 35, 58}), cards({54, 26, 55, 21, 52, 56})};
+    for (const int number : games.everyone) EXPECT_EQ(handOf(games, number), hands[number - 1]) << number;
+    EXPECT_TRUE(games.agree());
+
+    const int syncs = games.count(MessageID::sync);
+    games.run("@2 tap text SYNC \n wait 1000");
+    EXPECT_EQ(games.count(MessageID::sync), syncs + 1);
+    games.run("@3 tap text RECONNECT \n wait 900");
+    EXPECT_EQ(games.count(MessageID::sync), syncs + 1);
+    games.wait(6000);
+    EXPECT_EQ(games.count(MessageID::sync), syncs + 2);
+    EXPECT_FALSE(games.sees("key game_does_not_exist", 3));
+    EXPECT_TRUE(games.agree());
+
+    // A guest's press has the host shuffle anew and deal.
+    games.run("@2 tap text \"START NEW GAME\" \n wait 6000");
+    EXPECT_EQ(games.count(MessageID::get_deck), 3);
+    EXPECT_NE(handOf(games, 1), hands[0]);
+    EXPECT_EQ(handOf(games, 1).size(), 6);
+
+    games.run("@1 tap text \"NEW ROUND\" \n wait 3500");
+    EXPECT_EQ(games.status(1), "results");
+    EXPECT_TRUE(games.sees("key got_scores", 1));
+    EXPECT_FALSE(games.sees("key got_scores", 2));
+}
+
+TEST(PeerDebugPanel, AReconnectionThatNobodyAnswersGivesTheTableUp) {
+    OnlineGames games(6, std::string(peerScene));
+    seatByHand(games);
+    // Nobody has started a match, and the answers say so; but they are answers.
+    games.run("@3 tap text RECONNECT \n wait 6500");
+    EXPECT_EQ(games.status(3), "waiting_for_players");
+    EXPECT_FALSE(games.sees("key game_does_not_exist", 3));
+
+    games.loseIncoming[3] = [](const Envelope& message) { return message.action == MessageID::sync_info; };
+    games.run("@3 tap text RECONNECT \n wait 5500");
+    EXPECT_FALSE(games.sees("key game_does_not_exist", 3));
+    games.wait(1000);
+    EXPECT_TRUE(games.sees("key game_does_not_exist", 3));
+}
+
 }  // namespace
 }  // namespace brambek
