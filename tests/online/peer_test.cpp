@@ -102,6 +102,27 @@ TEST_P(PeerMatches, FourGamesPlayMatchesThroughAReconnectionAgreeOnEachResultAnd
 
 INSTANTIATE_TEST_SUITE_P(BothDecks, PeerMatches, testing::Values(24, 32));
 
+TEST(PeerEnd, ASeatWhoseClockRunsOutLosesForItsTeamEveryGameReportsItOnceAndThePartnerGetsTheStakeBack) {
+    OnlineGames games(8, std::string(peerScene));
+    games.sitDown({.bet = 1000});
+    ASSERT_TRUE(games.soon([&] { return games.status(1) == "set_suite"; }));
+    const int idler = games.mover();
+    const int partner = (idler + 1) % 4 + 1;
+    ASSERT_TRUE(games.soon([&] { return games.ended(); }, 70'000));
+    EXPECT_GT(games.count(MessageID::timeout), 0);
+    games.wait(3000);
+
+    const std::string report = reportOf(games, 1, 1);
+    EXPECT_THAT(report, testing::HasSubstr(fmt::format("s{}=4 ", idler)));
+    EXPECT_THAT(report, testing::HasSubstr(fmt::format("m{}=1 ", partner)));
+    EXPECT_THAT(report, testing::HasSubstr("status=4 "));
+    for (const int number : games.everyone) {
+        EXPECT_EQ(reportOf(games, number, 1), report) << number;
+        const int change = number == idler ? -1000 : number == partner ? 0 : 1000;
+        EXPECT_EQ(games.coins(number), startingCoins + change) << number;
+    }
+}
+
 TEST(PeerStart, AGuestThatNeverAnswersCallsTheMatchOffForEveryoneAndOnlyTheGuestsAskForTheTableToGo) {
     OnlineGames games(1, std::string(peerScene));
     games.loseIncoming[4] = [](const Envelope&) { return true; };
