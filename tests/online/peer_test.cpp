@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/stage.h"
+#include "platform/device.h"
 #include "protocol/peer_messages.h"
 #include "services/online.h"
 #include "shell/player.h"
@@ -120,7 +122,29 @@ TEST(PeerEnd, ASeatWhoseClockRunsOutLosesForItsTeamEveryGameReportsItOnceAndTheP
         EXPECT_EQ(reportOf(games, number, 1), report) << number;
         const int change = number == idler ? -1000 : number == partner ? 0 : 1000;
         EXPECT_EQ(games.coins(number), startingCoins + change) << number;
+        EXPECT_EQ(games.client(number).device.vibrations, number == idler ? 11 : 0) << number;
     }
+}
+
+TEST(PeerEnd, ALeaverEndsTheMatchAtTheOthersWhoReportItOnce) {
+    OnlineGames games(9, std::string(peerScene));
+    games.sitDown({.bet = 1000});
+    games.autoplay(true);
+    games.wait(15'000);
+    // As the game at global seat 4 says when it gives up on its link.
+    games.loseIncoming[4] = [](const Envelope& message) { return message.isFromServer(); };
+    games.announce(toEnvelope(IAmExited{games.game(4).player.userID}));
+    ASSERT_TRUE(games.soon([&] {
+        return std::ranges::all_of(std::array{1, 2, 3},
+                                   [&](int number) { return games.game(number).settings.getInt("online_games") == 1; });
+    }));
+    games.wait(3000);
+    const std::string report = reportOf(games, 1, 1);
+    EXPECT_THAT(report, testing::MatchesRegex(".* s1=0 s2=0 s3=0 s4=[35] .* status=[35] team=1 "));
+    for (const int number : {2, 3}) EXPECT_EQ(reportOf(games, number, 1), report) << number;
+    games.announce(toEnvelope(Timeout{games.game(2).player.userID}));
+    games.wait(1000);
+    for (const int number : {1, 2, 3}) EXPECT_EQ(games.sent("setGameResult", number).size(), 1) << number;
 }
 
 TEST(PeerStart, AGuestThatNeverAnswersCallsTheMatchOffForEveryoneAndOnlyTheGuestsAskForTheTableToGo) {
