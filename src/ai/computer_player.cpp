@@ -16,6 +16,15 @@ namespace {
 
 constexpr int highestMemorySeed = 65535;
 
+/// A seat without the card that the match's first lead is bound to leads as it would at any other time.
+CardSet candidates(const TableState& state, CardSet hand, Seat seat) {
+    const std::optional<Card> required = state.firstTurnRequiredCardID;
+    if (state.turnStep == 1 && required && !hand.contains(*required)) {
+        return legalLead(hand, state.suite, seat, state.firstPlayerMove);
+    }
+    return legalCards(state, hand, seat);
+}
+
 /// The best-scored of `cards`, the lowest id among equals.
 Card bestScored(const View& view, CardSet cards) {
     return std::ranges::max(cards, {}, [&](Card card) {
@@ -42,7 +51,7 @@ void ComputerPlayer::cleanPlayerSettings() {
 std::optional<Card> ComputerPlayer::getAiTurn(const TableState& state) {
     noteRequest(state);
     View view = snapshot(state, cards_.read(), memorySeed_, profile().forgetChance);
-    const CardSet legal = legalCards(state, view.hand, view.player);
+    const CardSet legal = candidates(state, view.hand, view.player);
     if (legal.empty()) return std::nullopt;
 
     rememberVoids(view, playersSettings);

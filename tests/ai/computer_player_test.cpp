@@ -57,7 +57,7 @@ TEST(ComputerPlayer, CannotSeeTheOtherHands) {
         Random sameRandom(3);
         ComputerPlayer player(table.cards, random);
         ComputerPlayer twin(shuffled, sameRandom);
-        for (int seed = 0; seed < 90; ++seed) {
+        for (int seed = 0; seed < 1000; ++seed) {
             table.deal(seed);
             for (ComputerPlayer* each : {&player, &twin}) {
                 each->setDifficulty(1 + seed % 3);
@@ -101,6 +101,26 @@ TEST(ComputerPlayer, TheLowerLevelsSometimesPlayTheSecondBestCardAndTiesGoToTheL
         for (int run = 0; run < 1000; ++run) ++times[player.getAiTurn(state).value().id()];
         EXPECT_NEAR(times[47], slipsInThousand, 40) << level;
         EXPECT_EQ(times[27] + times[47], 1000) << level;
+    }
+}
+
+TEST(ComputerPlayer, LeadsTheRequiredFirstCardAtEveryLevelAndOnlyWhenItHoldsIt) {
+    CardTable table;
+    give(table, Seat::two, cards({12, 17, 47, 58}));
+    give(table, Seat::three, cards({13, 27, 46, 57}));
+    Random random(1);
+    ComputerPlayer player(table, random);
+    for (const int level : {1, 2, 3}) {
+        player.setDifficulty(level);
+        for (int run = 0; run < 20; ++run) {
+            TableState state{.firstPlayerMove = Seat::two,
+                             .suite = Suit::spades,
+                             .whatPlayerIsMakingTurn = Seat::two,
+                             .firstTurnRequiredCardID = aceOfDiamonds};
+            EXPECT_EQ(player.getAiTurn(state), aceOfDiamonds) << level;
+            state.whatPlayerIsMakingTurn = Seat::three;
+            EXPECT_TRUE(cards({13, 27}).contains(player.getAiTurn(state).value())) << level;
+        }
     }
 }
 

@@ -3,6 +3,29 @@
 #include "tests/ai/self_play.h"
 #include "tests/rules/cards.h"
 
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+/// Allocations made while `countingAllocations` is set.
+thread_local bool countingAllocations = false;
+thread_local int allocations = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (countingAllocations) ++allocations;
+    if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
+    throw std::bad_alloc();
+}
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
+
 namespace brambek::ai {
 namespace {
 
@@ -117,6 +140,20 @@ TEST(Search, PlayoutsMatchThePlainPolicyInEveryPosition) {
                 return std::optional(random.pick(legal));
             });
         }
+    }
+}
+
+TEST(Search, AllocatesNothing) {
+    Random random(5);
+    for (const Deck deck : bothDecks) {
+        SelfPlay table(deck);
+        table.deal(1);
+        const View view = snapshot(table.state, table.cards.read());
+        countingAllocations = true;
+        const SearchScores scores = pimcScores(view, view.hand, PROFILES.back().pimcSamples, random);
+        countingAllocations = false;
+        EXPECT_EQ(allocations, 0);
+        EXPECT_NE(scores, SearchScores{});
     }
 }
 

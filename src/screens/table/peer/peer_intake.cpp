@@ -226,6 +226,8 @@ void PeerIntake::answerSync() {
 void PeerIntake::takeSnapshot(PeerSnapshot snapshot) {
     TableSnapshot& table = snapshot.table;
     if (!snapshot.gameStarted || table.gameStatus == GameStatus::waiting_for_players) {
+        // An answer, if not the one hoped for: the table is there.
+        firstDataTimer_.reset();
         match_.gameStatus = GameStatus::waiting_for_players;
         return request_.syncGameSuccess();
     }
