@@ -13,7 +13,7 @@ namespace brambek::lobby {
 
 class LobbyGames : public Games {
 public:
-    explicit LobbyGames(int count = 1) : Games({.count = count, .standin = true}) {
+    explicit LobbyGames(int count = 1, int width = 1366) : Games({.count = count, .standin = true, .width = width}) {
         for (int number = 1; number <= count; ++number) on(number, "lobby");
     }
 

@@ -1,7 +1,10 @@
 #include "screens/lobby/team_boards.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
+#include "base/strings.h"
 #include "shell/levels.h"
 #include "toolkit/avatar.h"
 #include "toolkit/gold_text.h"
@@ -12,13 +15,32 @@ namespace {
 
 constexpr Vec2 slotOffset{86, -2};
 constexpr float titleLine = -134;
-/// These two are in a slot's own units.
+/// These are in a slot's own units. The name and the rank share the plate of the board.
 constexpr float nickLine = 124;
-constexpr float nickWidth = 138;
+constexpr float nickWidth = 150;
+constexpr float nickSize = 32;
+/// A name that would shrink below `shrinkLimit` on one line goes on two, each of this size and this far apart.
+constexpr float shrinkLimit = 0.8f;
+constexpr float twoLineSize = 21;
+constexpr float lineSpacing = 18;
 
 constexpr float slotScale = 0.82f;
 constexpr float tinyScale = 0.1f;
 constexpr int seatTime = 300;
+
+/// The space that splits `nick` most evenly, when it has one.
+std::optional<std::size_t> middleSpace(std::string_view nick) {
+    std::optional<std::size_t> best;
+    const auto imbalance = [nick](std::size_t at) {
+        const auto left = utf8Length(nick.substr(0, at)), right = utf8Length(nick.substr(at + 1));
+        return left > right ? left - right : right - left;
+    };
+    for (std::size_t at = nick.find(' '); at != std::string_view::npos; at = nick.find(' ', at + 1)) {
+        if (at == 0 || at + 1 == nick.size()) continue;
+        if (!best || imbalance(at) < imbalance(*best)) best = at;
+    }
+    return best;
+}
 
 }  // namespace
 
@@ -62,19 +84,39 @@ void TeamBoards::seat(Slot& slot, protocol::PlayerEntry player) {
     View& drawing = addView(slot.at);
     showUserAvatar(drawing, {.userID = player.uID, .premiumType = player.premiumType, .clearCache = true});
     Picture& rank = getRankImage(drawing, {}, player.level, true);
-    GoldText& nick = drawing.addGoldText({.text = player.nick,
-                                          .size = 32,
-                                          .font = BEBASBOLD,
-                                          .hexColor = getUserNickColor(player.premiumType, player.color),
-                                          .maxWidth = nickWidth,
-                                          .premiumType = player.premiumType});
-    createAndAlignHorizontalGroup(drawing, {0, nickLine}, {rank, {nick, 2}});
+    createAndAlignHorizontalGroup(drawing, {0, nickLine}, {rank, {addNick(drawing, player), 2}});
 
     drawing.setScale(tinyScale);
     drawing.alpha = 0;
     drawing.animate({.time = seatTime, .alpha = 1, .scale = slotScale, .easing = Easing::outQuad});
     slot.uID = player.uID;
     slot.drawing = drawing;
+}
+
+Node& TeamBoards::addNick(View& drawing, const protocol::PlayerEntry& player) {
+    const GoldTextSpec line{.size = nickSize,
+                            .font = BEBASBOLD,
+                            .hexColor = getUserNickColor(player.premiumType, player.color),
+                            .maxWidth = nickWidth,
+                            .premiumType = player.premiumType};
+    GoldTextSpec spec = line;
+    spec.text = player.nick;
+    GoldText& whole = drawing.addGoldText(spec);
+    const auto split = middleSpace(player.nick);
+    if (whole.xScale >= shrinkLimit || !split) return whole;
+
+    // A long name stays readable on two lines rather than shrinking to a thread.
+    whole.remove();
+    View& lines = drawing.addView();
+    const std::string_view nick = player.nick;
+    const std::string_view halves[] = {nick.substr(0, *split), nick.substr(*split + 1)};
+    for (int row = 0; const std::string_view half : halves) {
+        spec.text = half;
+        spec.size = twoLineSize;
+        spec.at = {0, (row++ - 0.4f) * lineSpacing};
+        lines.addGoldText(spec);
+    }
+    return lines;
 }
 
 void TeamBoards::free(Slot& slot) {

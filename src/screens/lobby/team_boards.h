@@ -26,6 +26,7 @@ private:
 
     void seat(Slot& slot, protocol::PlayerEntry player);
     void free(Slot& slot);
+    Node& addNick(View& drawing, const protocol::PlayerEntry& player);
 
     std::array<Slot, protocol::playersPerTable> slots_;
 };

@@ -28,7 +28,7 @@ public:
     WaitingRoom(Game& game, std::unique_ptr<Room> room) : Dialog(game, {.darkness = 0}), room_(std::move(room)) {
         addPageBackground(*this, "images/netplay/bg2.jpg");
         addPageHeader(*this, "players_found");
-        addSearchAnimation();
+        search_ = addSearchAnimation();
         auto& boards = add<TeamBoards>(game, boardsLine);
         addTableSummary(*this, game.session.onlineSelectedGame);
 
@@ -50,19 +50,24 @@ public:
     void open() { room_->open(); }
 
 private:
-    void addSearchAnimation() {
+    Sprite& addSearchAnimation() {
         Sprite& search = addSprite("brambek", {0, boardsLine});
         search.setScale(calculateAdaptivePosition(game.stage, 0.56f, 1.1f));
         search.play();
+        return search;
     }
 
+    /// The number takes the search's place between the boards, and is as small as the gap there.
     void showCountdown(int value) {
         safeRemove(number_);
+        if (search_) search_->isVisible = value == 0;
         if (value == 0) return;
-        View& number = addView();
+        const float scale = calculateAdaptivePosition(game.stage, 0.66f, 1);
+        View& number = addView({0, boardsLine});
         number.addPicture({.image = "images/search/countdown"});
         number.addLabel({.text = toText(value), .size = 130, .font = PTSERIF, .color = ink::caption});
-        number.animate({.time = numberFadeTime, .alpha = 0, .scale = 3, .tag = "online_game_start"});
+        number.setScale(scale);
+        number.animate({.time = numberFadeTime, .alpha = 0, .scale = 3 * scale, .tag = "online_game_start"});
         number_ = number;
     }
 
@@ -93,6 +98,7 @@ private:
     }
 
     std::unique_ptr<Room> room_;
+    Handle<Sprite> search_;
     Handle<View> number_;
 };
 
