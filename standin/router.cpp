@@ -37,6 +37,13 @@ Response Router::handle(const Request& request) {
     }
 }
 
+const protocol::Action* Router::findAction(std::string_view name) const {
+    for (const auto& [path, routes] : actions_) {
+        if (const auto route = routes.find(std::string(name)); route != routes.end()) return &route->second.action;
+    }
+    return nullptr;
+}
+
 Response Router::dispatch(const Request& request) {
     const std::string path = request.path();
     if (const auto gateway = actions_.find(path); gateway != actions_.end() && request.method == "POST") {

@@ -40,6 +40,9 @@ public:
 
     Response handle(const Request& request);
 
+    /// The action of that name on any gateway, for a caller that must sign it.
+    const protocol::Action* findAction(std::string_view name) const;
+
 private:
     struct Route {
         protocol::Action action;

@@ -11,19 +11,23 @@
 
 namespace brambek {
 
+/// Two copies beneath the text, one unit up and left and one unit down and right.
+struct TextEmboss {
+    Color shadow = Color::grey(0, 0.6f);
+    Color highlight = Color::grey(1, 0.25f);
+};
+
+/// A copy beneath the text, in one colour and without its effect.
+struct TextShadow {
+    Vec2 offset{1, 2};
+    Color color = Color::grey(0, 0.6f);
+};
+
 class Text : public Node, public Paint {
 public:
-    /// Two copies beneath the text, one unit up and left and one unit down and right.
-    struct Emboss {
-        Color shadow = Color::grey(0, 0.6f);
-        Color highlight = Color::grey(1, 0.25f);
-    };
-
-    /// A copy beneath the text, in one colour and without its effect.
-    struct Shadow {
-        Vec2 offset{1, 2};
-        Color color = Color::grey(0, 0.6f);
-    };
+    // Outside the class, so that clang can make one with `emplace()` before the class is complete.
+    using Emboss = TextEmboss;
+    using Shadow = TextShadow;
 
     Text(Stage& stage, std::string_view text, TextStyle style);
 

@@ -1,0 +1,28 @@
+// The libFuzzer entry of one harness, which the build names.
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+#include "tests/fuzz/harnesses.h"
+
+namespace {
+
+void (*chosen)(std::string_view) = nullptr;
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // The resources are named relative to the build folder, as in the tests.
+    std::filesystem::current_path(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path());
+    for (const auto& harness : brambek::fuzz::harnesses()) {
+        if (harness.name == BRAMBEK_FUZZ_HARNESS) chosen = harness.run;
+    }
+    return chosen ? 0 : 1;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    chosen(std::string_view(reinterpret_cast<const char*>(data), size));
+    return 0;
+}
