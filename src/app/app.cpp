@@ -152,6 +152,12 @@ struct App::Parts : Owner {
 
 /// The order matters: requests leave in it, and each step may rely on those before it.
 void App::Parts::startUp() {
+    // The player hears of it once; every failed step is still reported as an error.
+    stage.errors.unhandledError.connect(*this, [this](const std::string& message) {
+        if (!isStorageFailure(message)) return;
+        stage.errors.unhandledError.disconnect(*this);
+        showCustomPopup(game, translation["storage_failed"]);
+    });
     bugsnag.left.connect(*this, [this](const std::string& text) { breadcrumbLog.write(text); });
     addScenes(game);
     online.getAvailablePorts();

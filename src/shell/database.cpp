@@ -116,6 +116,13 @@ std::unique_ptr<SQLite::Database> openDictionary(const Files& files, Problems& p
     }
 }
 
+bool isStorageFailure(std::string_view message) {
+    for (const int code : {SQLITE_FULL, SQLITE_READONLY, SQLITE_IOERR, SQLITE_CANTOPEN}) {
+        if (message.find(sqlite3_errstr(code)) != std::string_view::npos) return true;
+    }
+    return false;
+}
+
 void inTransaction(SQLite::Database& database, const std::function<void()>& writes) {
     if (sqlite3_get_autocommit(database.getHandle()) == 0) return writes();
     // Taking the write lock at once lets a second game on the same home wait for its turn instead of failing.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "base/result.h"
 
@@ -29,6 +30,9 @@ Result<std::unique_ptr<SQLite::Database>> openDocuments(const Files& files);
 
 /// The shipped dictionary, read-only. When it is missing or damaged that is reported and an empty one stands in.
 std::unique_ptr<SQLite::Database> openDictionary(const Files& files, Problems& problems);
+
+/// Whether an error's text is SQLite's for a disk that is full, read-only or failing: nothing that the game can mend.
+bool isStorageFailure(std::string_view message);
 
 /// Runs `writes` so that all of them are stored or none. May be nested.
 void inTransaction(SQLite::Database& database, const std::function<void()>& writes);
