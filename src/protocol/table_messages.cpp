@@ -37,8 +37,9 @@ Json valueOf(const MyTime& message) {
 Json valueOf(const MyGlobalIDIs& message) {
     return number(message.seat);
 }
+/// A sync without a user reads as one whose `uID` is absent, so it is written so.
 Json valueOf(const Sync& message) {
-    return Json::object({{"uID", message.uID}});
+    return message.uID != 0 ? Json::object({{"uID", message.uID}}) : Json::object();
 }
 Json valueOf(const SyncInfo& message) {
     return toJson(message.snapshot);

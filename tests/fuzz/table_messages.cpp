@@ -27,7 +27,11 @@ std::optional<std::string> signedFrame(std::string_view bytes) {
     const auto owner = (*json)["o"].asText();
     if (!id || !owner) return std::nullopt;
     json->set("h", md5Hex(fmt::format("{}{}{}", *id, digit, *owner)));
-    return json->dump();
+    std::string text = json->dump();
+    // A number far beyond any id may come back a little changed, and then the digest rightly fails.
+    const Json again = Json::decode(text);
+    if (again["a"].asText() != id || again["o"].asText() != owner) return std::nullopt;
+    return text;
 }
 
 /// What a game sends of a message must read back as the same kind of message.
