@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <memory>
 
 #include "base/form.h"
@@ -10,6 +9,7 @@
 #include "services/visuals.h"
 #include "tests/fuzz/check.h"
 #include "tests/fuzz/harnesses.h"
+#include "tests/support/temporary_folder.h"
 #include "tools/drive/driver.h"
 #include "tools/drive/world.h"
 
@@ -37,17 +37,22 @@ void readEverywhere(std::string_view body) {
 }
 
 /// One game for all inputs, since a start costs far more than a reply. Each input starts it again.
-drive::World& world() {
-    static const std::unique_ptr<drive::World> world = [] {
-        const auto home = std::filesystem::temp_directory_path() / ("brambek-fuzz-" + std::to_string(getpid()));
-        std::filesystem::create_directories(home);
+struct Player {
+    Player() {
         auto started = drive::World::start({
-            .launch = {FolderPaths::under(home.string(), installedResourceFolder()), {}, "en", {1366, 768}},
+            .launch = {FolderPaths::under(home.path(), installedResourceFolder()), {}, "en", {1366, 768}},
         });
         check(static_cast<bool>(started), "the game does not start");
-        return std::move(*started);
-    }();
-    return *world;
+        world = std::move(*started);
+    }
+
+    TemporaryFolder home;
+    std::unique_ptr<drive::World> world;
+};
+
+drive::World& world() {
+    static Player player;
+    return *player.world;
 }
 
 int unhandledErrors(const drive::Client& client) {

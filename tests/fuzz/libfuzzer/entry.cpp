@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <string_view>
 
 #include "tests/fuzz/harnesses.h"
@@ -14,8 +13,6 @@ void (*chosen)(std::string_view) = nullptr;
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The resources are named relative to the build folder, as in the tests.
-    std::filesystem::current_path(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path());
     for (const auto& harness : brambek::fuzz::harnesses()) {
         if (harness.name == BRAMBEK_FUZZ_HARNESS) chosen = harness.run;
     }
