@@ -23,6 +23,8 @@ Bitmap placeholder() {
     return bitmap;
 }
 
+constexpr std::string_view twiceSuffix = "@2x";
+
 struct Found {
     std::string file;
     float pixelsPerUnit;
@@ -41,6 +43,12 @@ struct Pictures::State {
 
     /// Either of the two files will do where the other is missing.
     std::optional<Found> find(std::string_view stem, std::string_view ending, Folder folder) const {
+        if (stem.ends_with(twiceSuffix) && !doubled) {
+            // A name of the "@2x" file keeps that file's size, but a single surface is better served by the file of
+            // half as many pixels: it costs a quarter to decode and to draw, and lies on the pixels.
+            const std::string single = std::string(stem.substr(0, stem.size() - twiceSuffix.size())).append(ending);
+            if (files.exists(single, folder)) return Found{files.path(single, folder), 0.5f};
+        }
         for (const bool twice : {doubled, !doubled}) {
             const std::string name = std::string(stem).append(twice ? "@2x" : "").append(ending);
             if (files.exists(name, folder)) return Found{files.path(name, folder), twice ? 2.0f : 1.0f};

@@ -162,6 +162,11 @@ TEST_F(DrawingTest, PicturesAreResolvedSharedAndReplaced) {
     EXPECT_EQ(doubled.load("a", Folder::temporary)->pixels.width, 20);
     EXPECT_EQ(doubled.load("a.png", Folder::temporary)->size, Vec2(10, 20));
     EXPECT_EQ(stage.pictures.load("b.png", Folder::temporary)->size, Vec2(10, 20));
+    // A name of the "@2x" file keeps its size everywhere, but a single surface decodes the smaller file.
+    EXPECT_EQ(doubled.load("a@2x.png", Folder::temporary)->pixels.width, 20);
+    const auto named = stage.pictures.load("a@2x.png", Folder::temporary);
+    EXPECT_EQ(named->pixels.width, 10);
+    EXPECT_EQ(named->size, Vec2(20, 40));
     EXPECT_EQ(doubled.count(), 0u);
 
     Picture& old = root.newImage("a.png", {50, 50}, {}, Folder::temporary);
