@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <vector>
+
 #include "engine/pictures.h"
 #include "engine/text/glyph_atlas.h"
 
@@ -47,10 +49,20 @@ GlTextures::GlTextures(const Pictures& pictures)
                 makeSampler(Filter::mipmapped)} {
     constexpr Pixel white{255, 255, 255, 255};
     white_ = makeGlTexture({1, 1}, &white);
+    makeFirstMipmaps();
     glGenTextures(1, &glyphs_);
     glBindTexture(GL_TEXTURE_2D, glyphs_);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::side, GlyphAtlas::side);
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestSide_);
+}
+
+void GlTextures::makeFirstMipmaps() {
+    // A driver may make its first mipmaps with a program of its own, which the software renderer compiles in a tenth
+    // of a second: better spent at the start than when a screen opens.
+    const std::vector<Pixel> grey(16 * 16, Pixel{128, 128, 128, 255});
+    const GLuint texture = makeGlTexture({16, 16}, grey.data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+    glDeleteTextures(1, &texture);
 }
 
 GlTextures::~GlTextures() {

@@ -39,6 +39,7 @@ private:
     };
 
     Resident& resident(const Texture& texture);
+    static void makeFirstMipmaps();
 
     const Pictures& pictures_;
     std::unordered_map<const Texture*, Resident> residents_;
