@@ -94,9 +94,11 @@ void TeamBoards::seat(Slot& slot, protocol::PlayerEntry player) {
 }
 
 Node& TeamBoards::addNick(View& drawing, const protocol::PlayerEntry& player) {
+    // The spec only refers to the colour's text, which must outlive it.
+    const std::string color = getUserNickColor(player.premiumType, player.color);
     const GoldTextSpec line{.size = nickSize,
                             .font = BEBASBOLD,
-                            .hexColor = getUserNickColor(player.premiumType, player.color),
+                            .hexColor = color,
                             .maxWidth = nickWidth,
                             .premiumType = player.premiumType};
     GoldTextSpec spec = line;
