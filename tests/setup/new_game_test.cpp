@@ -55,6 +55,14 @@ TEST_F(NewGame, ChoicesSurviveARestartAndTheNextMatchObeysThem) {
     EXPECT_FALSE(games.sees("key PLAY"));
 }
 
+TEST_F(NewGame, ItsCloseButtonStepsAsideForTheShorterOptionsWindow) {
+    EXPECT_TRUE(games.sees("image netplay/close-btn"));
+    games.run("tap image adv-settings-btn \n until key add_settings");
+    EXPECT_FALSE(games.sees("image netplay/close-btn"));
+    games.run("back \n gone key add_settings");
+    EXPECT_TRUE(games.sees("image netplay/close-btn"));
+}
+
 TEST_F(NewGame, TheLeverChangesSidesOnlyWhenItsMoveHasEnded) {
     games.run("tap image deck32");
     EXPECT_EQ(setting("cards_amount"), 1);

@@ -36,10 +36,13 @@ public:
 
         add<AppearancePreviews>(game, Vec2{0, 146}, 133);
 
-        addButton({.image = "images/netplay/adv-settings-btn", .at = {-158, 260}},
-                  [&game] { startGameAdditionalOptions(game); });
+        Button& close = addCloseButton({222, -324});
+        // The options window is shorter than this one, and this close button would stand out above it.
+        addButton({.image = "images/netplay/adv-settings-btn", .at = {-158, 260}}, [&game, &close] {
+            close.isVisible = false;
+            startGameAdditionalOptions(game).finalized.connect(close, [&close] { close.isVisible = true; });
+        });
         addPlayButton({46, 260});
-        addCloseButton({222, -324});
     }
 
 private:

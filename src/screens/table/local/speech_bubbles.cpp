@@ -1,5 +1,6 @@
 #include "screens/table/local/speech_bubbles.h"
 
+#include "screens/table/view/seat_panel.h"
 #include "toolkit/nine_slice.h"
 #include "toolkit/rich_text.h"
 
@@ -13,13 +14,23 @@ constexpr float framePadding = 112;
 /// How far a cloud of the hot-seat table stands in from the side; any closer and it hides the speaker's name.
 constexpr float cloudInset = 300;
 
+/// How far the tip of the tail lies inside the frame's picture.
+constexpr float tailTip = 10;
+/// What the frame keeps free beside a side seat's name.
+constexpr float nameGap = 6;
+
 /// The frame's left corner on the side of its tail.
 Vec2 dialogPosition(const Layout& layout, Seat seat) {
+    // The side seats' names run along their hands, under where the bubbles would hang from the avatars. So those
+    // bubbles stand beside the names instead, with the tail at the lamp.
+    const float clear = nickPlateHeight / 2 + nameGap;
+    const Vec2 left = layout.nickPosition(Seat::two);
+    const Vec2 right = layout.nickPosition(Seat::four);
     return PerSeat<Vec2>{{{
         {layout.width / 2 - layout.adaptive(483, 616), 675},
-        {layout.adaptive(29, 113), 205},
+        {left.x + clear, left.y - tailTip},
         {layout.width / 2 - 325, 90},
-        {layout.width - layout.adaptive(404, 480), 540},
+        {right.x - clear - frameWidth, right.y + tailTip},
     }}}[seat];
 }
 

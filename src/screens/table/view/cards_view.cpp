@@ -1,5 +1,7 @@
 #include "screens/table/view/cards_view.h"
 
+#include <cmath>
+
 #include "base/random.h"
 #include "shell/sounds.h"
 #include "toolkit/game.h"
@@ -15,7 +17,6 @@ constexpr int dealScatterX = 40;
 constexpr int dealScatterY = 50;
 constexpr int lineScatter = 10;
 constexpr int flipInterval = 35;
-constexpr float trickScale = 1.1f;
 
 void swapDepths(Group& layer, Node& one, Node& other) {
     const std::size_t oneIndex = layer.indexOf(one);
@@ -73,9 +74,17 @@ void CardsView::deal(Card card, Seat seat) {
     cardsLayer_.insert(object);
     object.closeCard();
     object.changeCardShadowType(CardObject::Shadow::bot);
-    const Vec2 scatter{jitter(dealScatterX), jitter(dealScatterY)};
+    Vec2 scatter{jitter(dealScatterX), jitter(dealScatterY)};
     const float tilt = jitter(seat == Seat::one ? cardRotationRange : opponentCardRotationRange);
-    object.flyTo({style_.dealTargets[seat] + scatter, baseRotation(seat) + tilt}, dealTime);
+    Pose pose{style_.dealTargets[seat], baseRotation(seat) + tilt};
+    if (sitsAtSide(seat)) {
+        // A side seat's name runs along the inner edge of its hand: the cards land at the hand's size, and never
+        // nearer the middle than the hand lies.
+        scatter.x = std::abs(scatter.x) * (seat == Seat::two ? -1 : 1);
+        if (!style_.useOldLayout) pose.scale = layout_.fanPose(seat, 0, 1).scale;
+    }
+    pose.at += scatter;
+    object.flyTo(pose, dealTime);
 }
 
 void CardsView::sortDealtCards(Seat seat, CardList order) {

@@ -12,6 +12,8 @@ inline constexpr Vec2 cardSize{160, 250};
 inline constexpr int cardRotationRange = 5;
 inline constexpr int opponentCardRotationRange = 3;
 inline constexpr float player1CardInHandScale = 1.25f;
+/// The size of a card in the trick.
+inline constexpr float trickScale = 1.1f;
 
 struct Pose {
     Vec2 at;

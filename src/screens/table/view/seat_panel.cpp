@@ -1,12 +1,15 @@
 #include "screens/table/view/seat_panel.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace brambek::table {
 namespace {
 
 constexpr Vec2 lampSize{25, 25};
 constexpr float lampScale = 1.1f;
 constexpr float nickGap = 24;
-constexpr float plateHeight = 40;
+constexpr float plateGap = 6;
 constexpr float avatarWidth = 118;
 constexpr int lampTime = 1500;
 constexpr int glowTime = 1000;
@@ -27,6 +30,7 @@ SeatPanel::SeatPanel(TableView& table, Seat seat, const SeatSpec& spec)
     : View(table.game), row_(addView(spec.lampAt.value_or(table.layout.nickPosition(seat)))) {
     row_.rotation = nickRotation[seat];
     addNick(spec);
+    if (seat == Seat::three && !spec.lampAt) keepClearOfTrick(table);
     // The lamps are turned back, so that the light falls on them as on everything else.
     PictureSpec lamp{.image = "images/turn-ind-def", .size = lampSize, .scale = lampScale, .rotation = -row_.rotation};
     row_.addPicture(lamp);
@@ -58,13 +62,26 @@ void SeatPanel::addNick(const SeatSpec& spec) {
     nickEnd_ = nickGap + nick.size().x;
 
     // Boards come in every colour; the plate keeps a nick readable on all of them.
-    const float left = -plateHeight / 2;
-    const float right = nickEnd_ + plateHeight / 3;
-    Shape& plate = row_.newRoundedRect({(left + right) / 2, 0}, {right - left, plateHeight}, plateHeight / 2,
+    const float left = -nickPlateHeight / 2;
+    const float right = nickEnd_ + nickPlateHeight / 3;
+    Shape& plate = row_.newRoundedRect({(left + right) / 2, 0}, {right - left, nickPlateHeight}, nickPlateHeight / 2,
                                        Color::hex(0x140A05, 0.5f));
     plate.strokeWidth = 1.5f;
     plate.stroke = Color::hex(0xC4862A, 0.55f);
     plate.toBack();
+}
+
+void SeatPanel::keepClearOfTrick(const TableView& table) {
+    // The partner's card in the trick lies just right of and below the plate, at any tilt.
+    const float tilt = radians(cardRotationRange);
+    const Vec2 card = cardSize * trickScale / 2;
+    const float cardLeft =
+        table.layout.attackPlayerZone(Seat::three).x - card.x * std::cos(tilt) - card.y * std::sin(tilt);
+    const float excess = row_.x + nickEnd_ + nickPlateHeight / 3 + plateGap - cardLeft;
+    if (excess <= 0) return;
+    // A long nick runs out to the left instead, as far as the avatar on the left allows.
+    const float leftmost = table.layout.avatarPosition(Seat::two, false).x + avatarWidth / 2 + plateGap;
+    row_.x -= std::min(excess, std::max(0.0f, row_.x - nickPlateHeight / 2 - leftmost));
 }
 
 void SeatPanel::addGlow(TableView& table, Seat seat) {

@@ -9,6 +9,9 @@
 
 namespace brambek::table {
 
+/// The height of the plate under a nick; at the side seats it runs across the screen.
+inline constexpr float nickPlateHeight = 40;
+
 struct SeatSpec {
     std::string nick;
     Color color = ink::cream;
@@ -40,6 +43,8 @@ public:
 private:
     void addNick(const SeatSpec& spec);
     void addGlow(TableView& table, Seat seat);
+    /// Moves the partner's plate out from under his card in the trick.
+    void keepClearOfTrick(const TableView& table);
 
     /// Its origin is the lamp, and its x axis runs along the nick.
     View& row_;

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "screens/table/local/speech_bubbles.h"
+#include "screens/table/view/seat_panel.h"
+#include "shell/translation.h"
+#include "tests/toolkit/bare_game.h"
+
+namespace brambek::table {
+namespace {
+
+/// Whether the painted parts of two things overlap, leaving aside their shadows.
+bool meet(Rect one, Rect other) {
+    return !one.intersected(other).empty();
+}
+
+struct Look {
+    int width;
+    std::string lang;
+};
+
+void PrintTo(const Look& look, std::ostream* out) {
+    *out << look.lang << look.width;
+}
+
+/// A bare table with the longest computer nick at every seat.
+class SeatLook : public BareGame, public testing::WithParamInterface<Look> {
+protected:
+    SeatLook() : BareGame({.lang = GetParam().lang, .width = GetParam().width}) {
+        const auto& nicks = game.translation.player2;
+        const std::string longest =
+            *std::ranges::max_element(nicks, {}, [](const std::string& nick) { return nick.size(); });
+        for (const Seat seat : {Seat::two, Seat::three, Seat::four}) {
+            const auto& panel = view.avatarLayer.add<SeatPanel>(view, seat, SeatSpec{.nick = longest});
+            names[seat] = panel.child(0).screenBounds();
+        }
+        view.cards.createCards(Deck::cards32);
+    }
+
+    TableView& view = screen().add<TableView>(game, TableStyle(Layout(game.stage), false));
+    PerSeat<Rect> names;
+};
+
+TEST_P(SeatLook, NamesStayClearOfThePartnersTrickCardTheDealtCardsAndTheRemarks) {
+    const CardList deck = cardsOf(Deck::cards32).list();
+    for (std::size_t i = 0; i < 8; ++i) {
+        view.cards.putCardOnTable(deck[i], Seat::three);
+        games.wait(1000);
+        EXPECT_FALSE(meet(view.cards[deck[i]].face().screenBounds(), names[Seat::three])) << "a trick card, tilted";
+    }
+    for (std::size_t i = 8; i < deck.size(); ++i) {
+        const Seat seat = i % 2 ? Seat::two : Seat::four;
+        view.cards.deal(deck[i], seat);
+        games.wait(1500);
+        EXPECT_FALSE(meet(view.cards[deck[i]].face().screenBounds(), names[seat])) << "a dealt card";
+    }
+    for (const Seat seat : {Seat::two, Seat::four}) {
+        const View& bubble = addSpeechBubble(view, seat, "A remark that is long enough to fill three lines or so.");
+        EXPECT_FALSE(meet(bubble.screenBounds(), names[seat])) << "a remark";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWidth, SeatLook, testing::Values(Look{1024, "en"}, Look{1366, "ru"}, Look{1664, "en"}));
+
+}  // namespace
+}  // namespace brambek::table
