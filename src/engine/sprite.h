@@ -27,7 +27,6 @@ public:
     /// Goes on after a pause; starts again after the end.
     void play();
     void pause() { playing_ = false; }
-    bool isPlaying() const { return playing_; }
 
     /// The last pass is over; the last frame stays.
     Signal<> ended;
