@@ -49,7 +49,13 @@ public:
     explicit Simulation(std::uint64_t seed) : games_(seed), random_(seed) {}
 
     void run() {
-        for (const int number : games_.everyone) before_[number] = games_.coins(number);
+        // A restarted game goes through the lobby, which would pay the day's reward; that is no part of the match.
+        standin::Core& standin = games_.standin();
+        for (const int number : games_.everyone) {
+            standin.store.run("INSERT OR REPLACE INTO daily_rewards VALUES (?, ?, 1)",
+                              {games_.game(number).player.userID, standin.calendar.day() + 1});
+            before_[number] = games_.coins(number);
+        }
         games_.sitDown(drawOptions());
         games_.autoplay(true);
         for (const int number : games_.everyone) games_.client(number).link.roughen(random_.next());
