@@ -1,5 +1,5 @@
-// One match under faults that a seed draws: late, split and cut links, suspends, restarts and stray touches. When
-// they stop, the match has to end, the tables have to agree, and each stake has to be taken and settled once.
+// One match under faults that a seed draws: late, split, lossy and cut links, suspends, restarts and stray touches.
+// When they stop, the match has to end, the tables have to agree, and each stake has to be taken and settled once.
 //
 // A failure names its seed. BRAMBEK_SIMULATION_SEEDS=17 replays it, and BRAMBEK_SIMULATION_SEEDS=1-1000 runs many.
 
@@ -113,8 +113,7 @@ private:
     /// One fault for game `victim`, and how long it took.
     int strike(int victim) {
         const int lasting = random_.between(300, 20'000);
-        const auto kind = random_.below(6);
-        switch (kind) {
+        switch (random_.below(7)) {
             case 0:
                 games_.run(fmt::format("@{0} link down \n wait {1} \n @{0} link up", victim, lasting));
                 return lasting;
@@ -127,14 +126,30 @@ private:
             case 3:
                 games_.attempt(
                     fmt::format("@{} tap at {} {}", victim, random_.between(0, 1366), random_.between(0, 768)));
-                return 0;
+                return lookAway(victim, lasting);
             case 4:
                 games_.attempt(fmt::format("@{} drag at {} {} {} {} {}", victim, random_.between(0, 1366),
                                            random_.between(0, 768), random_.between(0, 1366), random_.between(0, 768),
                                            random_.between(50, 900)));
                 return lookAway(victim, lasting);
-            default: games_.client(victim).link.roughen(random_.next()); return 0;
+            case 5: games_.client(victim).link.roughen(random_.next()); return 0;
+            default: return loseSome(victim, lasting);
         }
+    }
+
+    /// For a while a share of what the game sends and receives is lost, on a new connection that is smooth, since a
+    /// message can only be lost whole.
+    int loseSome(int victim, int lasting) {
+        games_.client(victim).link.smoothen();
+        games_.run(fmt::format("@{0} link down \n @{0} link up", victim));
+        const auto lose = [share = random_.uniform(0.05, 0.4),
+                           random = std::make_shared<Random>(random_.next())](const protocol::Envelope& message) {
+            return message.action != protocol::MessageID::ping && random->chance(share);
+        };
+        games_.loseIncoming[victim] = games_.loseOutgoing[victim] = lose;
+        games_.wait(lasting);
+        games_.loseIncoming[victim] = games_.loseOutgoing[victim] = {};
+        return lasting;
     }
 
     /// A touch may have opened a player's profile, which the player closes after a while.
