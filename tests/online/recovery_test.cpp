@@ -280,6 +280,26 @@ TEST(OnlineGaps, AfterASnapshotTheCountersShowWhatTheTeamHasTaken) {
     EXPECT_TRUE(games.sees(fmt::format("text \"{}\"", tricks), 2));
 }
 
+/// The three that did not play the last card lose it, and what the server says after it.
+TEST(OnlineGaps, AGameThatMissedTheEndAsksForIt) {
+    OnlineGames games;
+    games.sitDown({.cards = 24, .pointsToWin = 6});
+    const auto isOver = [&] { return !games.standin().tables.find(games.tableID); };
+    int finisher = 0;
+    for (const int number : games.everyone) {
+        games.loseIncoming[number] = [&, number](const Envelope& message) {
+            if (!message.isFromServer() || !isOver()) return false;
+            if (!finisher && message.action == PutCardOnTable::id) finisher = message.originSeat;
+            return number != finisher;
+        };
+    }
+    games.autoplay(true);
+    ASSERT_TRUE(games.soon(isOver, matchLimitMs));
+    games.wait(5000);
+    for (const int number : games.everyone) games.loseIncoming[number] = {};
+    EXPECT_TRUE(games.soon([&] { return games.ended(); }, 60'000));
+}
+
 TEST(OnlineGaps, TheThirdReDealIsChargedAlikeEvenToAGameThatMissedOne) {
     OnlineGames games;
     // Each game deals what it is told, so the void deals can be arranged: seat 1 gets all four queens.
