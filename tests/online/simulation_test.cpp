@@ -112,7 +112,8 @@ private:
 
     /// One fault for game `victim`, and how long it took.
     int strike(int victim) {
-        const int lasting = random_.between(300, 20'000);
+        // Now and then long enough for the server or the game to give the other up.
+        const int lasting = random_.chance(0.1) ? random_.between(20'000, 80'000) : random_.between(300, 20'000);
         switch (random_.below(7)) {
             case 0:
                 games_.run(fmt::format("@{0} link down \n wait {1} \n @{0} link up", victim, lasting));
