@@ -77,6 +77,8 @@ public:
                        games_.game(number).settings.getInt("online_games") > 0;
             });
         }));
+        // The results name a player who left or ran out of time once the server's figures are in, or 3 s later.
+        games_.wait(4000);
         playedOut_ = std::ranges::none_of(games_.everyone, [&](int number) {
             return games_.sees("key time_out", number) || games_.sees("key left_the_game", number);
         });
@@ -186,8 +188,9 @@ private:
         EXPECT_FALSE(games_.standin().tables.activeTableOf(games_.game(1).player.userID));
     }
 
-    /// Every game that is at the table has booked the end that the server booked, once, and all show the same cards.
-    /// A game that was away when the match ended only learns that it is over.
+    /// Every game that is at the table has booked the end that the server booked, once, and all show the same table.
+    /// A game that was away when the match ended only learns that it is over. When the match ends by a leaver or a
+    /// time-out, a game may have applied a move of its own that never reached the server; the points still agree.
     void expectTheSameEnd() {
         std::optional<std::string> shown;
         for (const int number : games_.everyone) {
@@ -196,13 +199,19 @@ private:
             EXPECT_LE(played, 1) << "game " << number << " booked the end twice";
             if (games_.game(number).stage.scenes.currentName() == "gamenetwork") {
                 EXPECT_EQ(played, 1) << "game " << number << " is at the table and has not booked the end";
-                EXPECT_EQ(games_.commonView(number), shown.value_or(games_.commonView(number))) << "game " << number;
-                if (!shown) shown = games_.commonView(number);
+                const std::string view = playedOut_ ? games_.commonView(number) : pointsIn(games_.commonView(number));
+                EXPECT_EQ(view, shown.value_or(view)) << "game " << number;
+                shown = view;
             }
             if (played == 0) continue;
             const auto account = games_.standin().accounts.find(games_.game(number).player.userID);
             EXPECT_EQ(settings.isOn("playerWinning"), account->wins == 1) << "game " << number;
         }
+    }
+
+    static std::string pointsIn(const std::string& view) {
+        const std::size_t start = view.find(" points ");
+        return view.substr(start, view.find(" eggs ") - start);
     }
 
     std::string views() const {
