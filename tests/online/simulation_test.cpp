@@ -188,25 +188,32 @@ private:
         EXPECT_FALSE(games_.standin().tables.activeTableOf(games_.game(1).player.userID));
     }
 
-    /// Every game that is at the table has booked the end that the server booked, once, and all show the same table.
-    /// A game that was away when the match ended only learns that it is over. When the match ends by a leaver or a
-    /// time-out, a game may have applied a move of its own that never reached the server; the points still agree.
+    /// Every game that is at the table has booked the end that the server booked, once, and shows the same points. A
+    /// game that was away when the match ended only learns that it is over, and one that lost the last card learns the
+    /// end from the server; all that saw the last card show the same cards. When a player leaves or runs out of time, a
+    /// game may have applied a move of its own that never reached the server, so then only the points are compared.
     void expectTheSameEnd() {
-        std::optional<std::string> shown;
+        std::optional<std::string> points;
+        std::optional<std::string> scored;
         for (const int number : games_.everyone) {
             const Settings& settings = games_.game(number).settings;
             const int played = settings.getInt("online_games");
             EXPECT_LE(played, 1) << "game " << number << " booked the end twice";
             if (games_.game(number).stage.scenes.currentName() == "gamenetwork") {
                 EXPECT_EQ(played, 1) << "game " << number << " is at the table and has not booked the end";
-                const std::string view = playedOut_ ? games_.commonView(number) : pointsIn(games_.commonView(number));
-                EXPECT_EQ(view, shown.value_or(view)) << "game " << number;
-                shown = view;
+                const std::string view = games_.commonView(number);
+                EXPECT_EQ(pointsIn(view), points.value_or(pointsIn(view))) << "game " << number;
+                points = pointsIn(view);
+                if (playedOut_ && view.starts_with("waiting_for_deck")) {
+                    EXPECT_EQ(view, scored.value_or(view)) << "game " << number;
+                    scored = view;
+                }
             }
             if (played == 0) continue;
             const auto account = games_.standin().accounts.find(games_.game(number).player.userID);
             EXPECT_EQ(settings.isOn("playerWinning"), account->wins == 1) << "game " << number;
         }
+        EXPECT_TRUE(!playedOut_ || scored) << "no game at the table saw the match played out";
     }
 
     static std::string pointsIn(const std::string& view) {
