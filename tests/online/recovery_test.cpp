@@ -249,6 +249,57 @@ TEST(OnlineGaps, ADealsLastCardThatWasLostIsPlayedAgainEvenIfItEndedTheMatch) {
     }
 }
 
+TEST(OnlineGaps, AfterASnapshotTheCountersShowWhatTheTeamHasTaken) {
+    OnlineGames games;
+    games.sitDown({.permanentTrumpActive = true, .permanentTrump = 1});
+    games.autoplay(true);
+    const auto taken = [&](int number) {
+        int cards = 0;
+        int points = 0;
+        for (const rules::CardRow& row : games.report(number).cards) {
+            if (row.inPlay != rules::InPlay::taken || teamOf(row.player) != rules::Team::one) continue;
+            ++cards;
+            points += cardPoints(row.card);
+        }
+        return std::pair{cards / 4, points};
+    };
+    ASSERT_TRUE(games.soon([&] { return games.status(1) == "turns"; }));
+    // Game 2 misses what happens until it has to act, and is then brought up to date by a snapshot.
+    games.loseIncoming[2] = [&](const Envelope& message) {
+        return message.isFromServer() && games.report(1).state.whatPlayerIsMakingTurn != rules::Seat::two;
+    };
+    ASSERT_TRUE(games.soon([&] { return taken(4).second > 0; }));
+    games.loseIncoming[2] = {};
+    games.autoplay(false);
+    ASSERT_TRUE(games.soon([&] { return games.agree(); }));
+    games.wait(1000);
+    const auto [tricks, points] = taken(2);
+    EXPECT_GT(points, 0);
+    EXPECT_GT(games.count(MessageID::sync), 0);
+    EXPECT_TRUE(games.sees(fmt::format("text \"{}\"", points), 2));
+    EXPECT_TRUE(games.sees(fmt::format("text \"{}\"", tricks), 2));
+}
+
+/// The three that did not play the last card lose it, and what the server says after it.
+TEST(OnlineGaps, AGameThatMissedTheEndAsksForIt) {
+    OnlineGames games;
+    games.sitDown({.cards = 24, .pointsToWin = 6});
+    const auto isOver = [&] { return !games.standin().tables.find(games.tableID); };
+    int finisher = 0;
+    for (const int number : games.everyone) {
+        games.loseIncoming[number] = [&, number](const Envelope& message) {
+            if (!message.isFromServer() || !isOver()) return false;
+            if (!finisher && message.action == PutCardOnTable::id) finisher = message.originSeat;
+            return number != finisher;
+        };
+    }
+    games.autoplay(true);
+    ASSERT_TRUE(games.soon(isOver, matchLimitMs));
+    games.wait(5000);
+    for (const int number : games.everyone) games.loseIncoming[number] = {};
+    EXPECT_TRUE(games.soon([&] { return games.ended(); }, 60'000));
+}
+
 TEST(OnlineGaps, TheThirdReDealIsChargedAlikeEvenToAGameThatMissedOne) {
     OnlineGames games;
     // Each game deals what it is told, so the void deals can be arranged: seat 1 gets all four queens.

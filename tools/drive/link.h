@@ -29,6 +29,8 @@ public:
     /// From now on requests arrive late and out of order, and new sockets connect slowly and move their bytes in
     /// odd pieces. The same seed gives the same troubles.
     void roughen(std::uint64_t seed) { roughness_ = Random(seed); }
+    /// New requests and sockets are smooth again; the sockets that are open stay as they are.
+    void smoothen() { roughness_.reset(); }
 
     /// Sees each request first, and may answer in the stand-in's place.
     std::function<std::optional<HttpResponse>(const HttpRequest&)> intercept;

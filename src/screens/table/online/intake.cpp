@@ -12,6 +12,9 @@ namespace {
 
 constexpr int syncAttempts = 10;
 constexpr int startDataWait = 8000;
+/// The table server speaks at least once a second while the match runs, and repeats how it ended to whoever asks. A
+/// table that has heard nothing from it for this long has missed something, most likely the end.
+constexpr int serverSilenceLimit = 15'000;
 
 }  // namespace
 
@@ -25,9 +28,11 @@ Intake::Intake(MatchFlow& flow, const OnlineTableParams& entry)
     flow_.acted.connect(*this, [this](const TableAction& action) { send(action); });
     flow_.decided.connect(*this, [this] { link.ignoreSystemEvents(); });
     if (entry.restoreMe) {
+        expectServer();
         rejoin();
         return;
     }
+    expectServer();
     sitDown(entry.playersList);
     awaitStart();
     game_.stage.timers.after(firstDataTimer_, startDataWait, [this] {
@@ -50,6 +55,7 @@ void Intake::onlineListener(const Envelope& envelope) {
     if (seated_ && envelope.originSeat == number(match_.seating.myGlobalID())) return;
     if (envelope.action == MessageID::chatmessage) return chatted.emit(envelope.value);
     if (!envelope.isFromServer() || link.isOver()) return;
+    expectServer();
 
     const bool isSnapshot = envelope.action == SyncInfo::id;
     if (isSnapshot ? envelope.forUser != game_.player.userID : request_.isPending() || !seated_) return;
@@ -81,6 +87,14 @@ bool Intake::isNews(const TableSnapshot& snapshot) const {
     TableSnapshot own = ownSnapshot().table;
     own.playerTimers = snapshot.playerTimers;
     return request_.isPending() || own != snapshot;
+}
+
+void Intake::expectServer() {
+    game_.stage.timers.cancel(serverSilence_);
+    serverSilence_ = game_.stage.timers.after(*this, serverSilenceLimit, [this] {
+        if (seated_ && !link.isOver() && game_.online.isOnline() && !request_.isPending()) syncGame();
+        expectServer();
+    });
 }
 
 void Intake::handle(const SetVars& vars) {

@@ -19,6 +19,8 @@ private:
     void onlineListener(const protocol::Envelope& envelope);
     void takeSnapshot(const protocol::TableSnapshot& snapshot);
     bool isNews(const protocol::TableSnapshot& snapshot) const;
+    /// Asks for a snapshot whenever the server has been silent for too long.
+    void expectServer();
 
     void handle(const protocol::SetVars& vars);
     void handle(const protocol::GetDeck& deck);
@@ -41,6 +43,7 @@ private:
     bool deckWaiting_ = false;
     /// The last clock message was behind this table's count.
     bool clockWasStale_ = false;
+    TimerId serverSilence_{};
 };
 
 }  // namespace brambek::table
