@@ -15,7 +15,6 @@ constexpr float pileStep = 2;
 constexpr int pileTopStep = 36;
 constexpr int dealScatterX = 40;
 constexpr int dealScatterY = 50;
-constexpr int lineScatter = 10;
 constexpr int flipInterval = 35;
 
 void swapDepths(Group& layer, Node& one, Node& other) {
