@@ -39,7 +39,7 @@ constexpr BalanceCounter::Look crystalsLook{
     .tab = shopTab::crystals,
     .offset = 270,
     .plate = "images/shop-new/crystal-bg",
-    .amountWidth = 63,
+    .amountWidth = 52,
     .currency = {.image = "images/shop-new/crystal", .at = {-52, 0}, .size = Vec2{53, 71}},
     .flare = {.image = "images/shop-new/crystal-flare-add.png", .at = {-60, -15}, .blend = Blend::add},
     .flareInFront = true,
