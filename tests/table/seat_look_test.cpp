@@ -91,6 +91,18 @@ TEST_P(LineLook, TheUsersRowLeavesHisAvatarWholeAndUncovered) {
     for (const Card card : hand) EXPECT_FALSE(meet(view.cards[card].face().screenBounds(), avatar));
 }
 
+TEST_P(LineLook, TheSideRowsLeaveTheNamesBesideThemClear) {
+    TableView& view = table(TableStyle(Layout(game.stage), true));
+    for (const Seat seat : {Seat::two, Seat::four}) {
+        const auto& panel = view.avatarLayer.add<SeatPanel>(view, seat, SeatSpec{.nick = "Desktop #128319"});
+        const Rect name = dynamic_cast<const Group&>(panel.child(0)).child(1).screenBounds();
+        const CardList row{seat == Seat::two ? hand : CardList{deck.begin() + 8, deck.begin() + 16}};
+        view.cards.sortCardsPlayer(seat, row);
+        games.wait(1000);
+        for (const Card card : row) EXPECT_FALSE(meet(view.cards[card].face().screenBounds(), name)) << "seat " << number(seat);
+    }
+}
+
 TEST_P(LineLook, TheOpenTopHandOfTheHotSeatTableLeavesThePartnersTrickCardClear) {
     TableView& view = table(table::Setup(game, Seating::hotSeat).style);
     view.cards.sortCardsPlayer(Seat::three, hand);
