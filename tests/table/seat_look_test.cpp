@@ -99,7 +99,8 @@ TEST_P(LineLook, TheSideRowsLeaveTheNamesBesideThemClear) {
         const CardList row{seat == Seat::two ? hand : CardList{deck.begin() + 8, deck.begin() + 16}};
         view.cards.sortCardsPlayer(seat, row);
         games.wait(1000);
-        for (const Card card : row) EXPECT_FALSE(meet(view.cards[card].face().screenBounds(), name)) << "seat " << number(seat);
+        for (const Card card : row)
+            EXPECT_FALSE(meet(view.cards[card].face().screenBounds(), name)) << "seat " << number(seat);
     }
 }
 
