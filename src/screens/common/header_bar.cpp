@@ -15,7 +15,8 @@ struct BalanceCounter::Look {
     /// Of its centre, from the right edge of the screen.
     float offset;
     std::string_view plate;
-    float width;
+    /// Of the amount at most, which keeps it off the plate's round end.
+    float amountWidth;
     PictureSpec currency;
     PictureSpec flare;
     /// The flare lies behind a coin, and glints on a crystal.
@@ -28,7 +29,7 @@ constexpr BalanceCounter::Look coinsLook{
     .tab = shopTab::coins,
     .offset = 100,
     .plate = "images/shop-new/money-bg",
-    .width = 169,
+    .amountWidth = 87,
     .currency = {.image = "images/results/flying-coin", .at = {-66, 0}, .scale = 0.63},
     .flare = {.image = "images/daily-reward/flare-add.png", .at = {-66, 0}, .scale = 0.4, .blend = Blend::add},
     .flareInFront = false,
@@ -38,7 +39,7 @@ constexpr BalanceCounter::Look crystalsLook{
     .tab = shopTab::crystals,
     .offset = 270,
     .plate = "images/shop-new/crystal-bg",
-    .width = 129,
+    .amountWidth = 52,
     .currency = {.image = "images/shop-new/crystal", .at = {-52, 0}, .size = Vec2{53, 71}},
     .flare = {.image = "images/shop-new/crystal-flare-add.png", .at = {-60, -15}, .blend = Blend::add},
     .flareInFront = true,
@@ -68,7 +69,7 @@ std::string crystalsText(std::int64_t crystals) {
 BalanceCounter::BalanceCounter(Game& game, const Look& look, Callback action)
     : Button(game, {.image = look.plate, .silent = true}, std::move(action)),
       currency(addPicture(look.currency)),
-      amount(addLabel({.at = {16, 0}, .size = 36, .font = BEBASBOLD, .maxWidth = look.width - 66})) {
+      amount(addLabel({.at = {16, 0}, .size = 36, .font = BEBASBOLD, .maxWidth = look.amountWidth})) {
     addPicture(look.flare);
     if (!look.flareInFront) currency.toFront();
     addPicture({.image = "images/shop-new/add", .at = currency.position() + Vec2{17, 20}});

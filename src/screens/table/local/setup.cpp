@@ -1,5 +1,8 @@
 #include "screens/table/local/setup.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/numbers.h"
 #include "shell/settings.h"
 #include "shell/translation.h"
@@ -20,13 +23,24 @@ rules::Options readOptions(const Settings& settings) {
             .pointsGoToWinners = settings.isOn("points_go_to")};
 }
 
+/// The top hand lies face up at the bottom hand's size, and is raised as far as it takes to leave the partner's
+/// card in the trick clear, at any tilt of either.
+float topLineHeight(const Layout& layout) {
+    const float tilt = radians(cardRotationRange);
+    const auto reach = [tilt](float scale) {
+        return scale * (cardSize.y / 2 * std::cos(tilt) + cardSize.x / 2 * std::sin(tilt));
+    };
+    const float trickTop = layout.attackPlayerZone(Seat::three).y - reach(trickScale);
+    return std::min(0.0f, trickTop - reach(player1CardInHandScale) - lineScatter);
+}
+
 TableStyle hotSeatStyle(const Layout& layout) {
     const float width = layout.width;
     const float height = layout.height;
     TableStyle style(PerSeat<LineZone>{{{
         {120, width + 20, {width / 2, height}},
         {210, 560, {0, height / 2}},
-        {220, width - 130, {width / 2, 0}},
+        {220, width - 130, {width / 2, topLineHeight(layout)}},
         {210, 560, {width, height / 2}},
     }}});
     style.openHands[Seat::three] = true;

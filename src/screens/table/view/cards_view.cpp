@@ -15,7 +15,6 @@ constexpr float pileStep = 2;
 constexpr int pileTopStep = 36;
 constexpr int dealScatterX = 40;
 constexpr int dealScatterY = 50;
-constexpr int lineScatter = 10;
 constexpr int flipInterval = 35;
 
 void swapDepths(Group& layer, Node& one, Node& other) {
@@ -128,7 +127,9 @@ Pose CardsView::linePose(Seat seat, int index, int count) const {
     const LineZone& zone = style_.lines[seat];
     const float step = (zone.end - zone.start) / count;
     const float along = seat == Seat::three ? zone.end - (index + 1) * step : zone.start + index * step;
-    const float across = jitter(lineScatter);
+    float across = jitter(lineScatter);
+    // As in the deal, a side seat's cards stray only outwards, off its name.
+    if (sitsAtSide(seat)) across = std::abs(across) * (seat == Seat::two ? -1 : 1);
     const Vec2 at = sitsAtSide(seat) ? Vec2{zone.center.x + across, along} : Vec2{along, zone.center.y + across};
     return {at, baseRotation(seat) + jitter(cardRotationRange), style_.openHands[seat] ? player1CardInHandScale : 1};
 }

@@ -29,7 +29,17 @@ constexpr PerSeat<Fan> fans{{{
 }}};
 
 constexpr float less4CardsAngleForFan = 3;
-constexpr float avatarXOld = 55;
+/// In the row layout the user's avatar, 118 wide, stands against the left edge, and his row begins where even its
+/// most tilted first card stays clear of it.
+constexpr float avatarXOld = 59;
+constexpr float avatarRightOld = 2 * avatarXOld;
+constexpr float avatarGapOld = 4;
+
+float rowStartOld() {
+    const float tilt = radians(cardRotationRange);
+    const Vec2 half = cardSize * player1CardInHandScale / 2;
+    return avatarRightOld + avatarGapOld + half.x * std::cos(tilt) + half.y * std::sin(tilt);
+}
 
 /// The direction in which the top of a card points when it is turned by `degrees`.
 Vec2 upwards(float degrees) {
@@ -47,7 +57,7 @@ PerSeat<Vec2> Layout::cardZones() const {
 
 PerSeat<LineZone> Layout::cardZonesOld() const {
     return {{{
-        {200, width + 20, {width / 2, height + 10}},
+        {rowStartOld(), width + 20, {width / 2, height + 10}},
         {330, 515, {0, height / 2}},
         {width / 2 - 150, width - 115, {width / 2, -10}},
         {190, 460, {width, height / 2}},

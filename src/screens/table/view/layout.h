@@ -11,6 +11,8 @@ inline constexpr Vec2 cardSize{160, 250};
 /// The largest random tilt of a played card, of a card in a line and of a card dealt to the user.
 inline constexpr int cardRotationRange = 5;
 inline constexpr int opponentCardRotationRange = 3;
+/// The largest random shift of a card in a line, across the line.
+inline constexpr int lineScatter = 10;
 inline constexpr float player1CardInHandScale = 1.25f;
 /// The size of a card in the trick.
 inline constexpr float trickScale = 1.1f;

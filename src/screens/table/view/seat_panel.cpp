@@ -11,6 +11,8 @@ constexpr float lampScale = 1.1f;
 constexpr float nickGap = 24;
 constexpr float plateGap = 6;
 constexpr float avatarWidth = 118;
+constexpr float markScale = 0.45f;
+constexpr Vec2 strokeSize{69, 47};
 constexpr int lampTime = 1500;
 constexpr int glowTime = 1000;
 constexpr int ringTime = 300;
@@ -29,8 +31,9 @@ void fade(Node& node, bool in, int time) {
 SeatPanel::SeatPanel(TableView& table, Seat seat, const SeatSpec& spec)
     : View(table.game), row_(addView(spec.lampAt.value_or(table.layout.nickPosition(seat)))) {
     row_.rotation = nickRotation[seat];
-    addNick(spec);
-    if (seat == Seat::three && !spec.lampAt) keepClearOfTrick(table);
+    Label& nick = addNick(spec);
+    if (seat == Seat::three && !spec.lampAt) keepClearOfTrick(table, nick);
+    addPlate();
     // The lamps are turned back, so that the light falls on them as on everything else.
     PictureSpec lamp{.image = "images/turn-ind-def", .size = lampSize, .scale = lampScale, .rotation = -row_.rotation};
     row_.addPicture(lamp);
@@ -47,7 +50,7 @@ SeatPanel::SeatPanel(TableView& table, Seat seat, const SeatSpec& spec)
     }
 }
 
-void SeatPanel::addNick(const SeatSpec& spec) {
+Label& SeatPanel::addNick(const SeatSpec& spec) {
     Label& nick = row_.addLabel({.text = spec.nick,
                                  .at = {nickGap, 0},
                                  .size = spec.fontSize,
@@ -60,7 +63,10 @@ void SeatPanel::addNick(const SeatSpec& spec) {
         nick.emboss.emplace();
     }
     nickEnd_ = nickGap + nick.size().x;
+    return nick;
+}
 
+void SeatPanel::addPlate() {
     // Boards come in every colour; the plate keeps a nick readable on all of them.
     const float left = -nickPlateHeight / 2;
     const float right = nickEnd_ + nickPlateHeight / 3;
@@ -71,17 +77,25 @@ void SeatPanel::addNick(const SeatSpec& spec) {
     plate.toBack();
 }
 
-void SeatPanel::keepClearOfTrick(const TableView& table) {
-    // The partner's card in the trick lies just right of and below the plate, at any tilt.
+void SeatPanel::keepClearOfTrick(const TableView& table, Label& nick) {
+    // The partner's card in the trick lies just right of and below the plate, at any tilt, and the mark of a
+    // missing trump needs its room between the two.
     const float tilt = radians(cardRotationRange);
     const Vec2 card = cardSize * trickScale / 2;
     const float cardLeft =
         table.layout.attackPlayerZone(Seat::three).x - card.x * std::cos(tilt) - card.y * std::sin(tilt);
-    const float excess = row_.x + nickEnd_ + nickPlateHeight / 3 + plateGap - cardLeft;
+    const float markEnd = nickGap + strokeSize.x * markScale / 2;
+    float excess = row_.x + nickEnd_ + markEnd + plateGap - cardLeft;
     if (excess <= 0) return;
     // A long nick runs out to the left instead, as far as the avatar on the left allows.
     const float leftmost = table.layout.avatarPosition(Seat::two, false).x + avatarWidth / 2 + plateGap;
-    row_.x -= std::min(excess, std::max(0.0f, row_.x - nickPlateHeight / 2 - leftmost));
+    const float shift = std::min(excess, std::max(0.0f, row_.x - nickPlateHeight / 2 - leftmost));
+    row_.x -= shift;
+    excess -= shift;
+    if (excess <= 0) return;
+    // Still too long: it is drawn narrower, but whole.
+    nick.setMaxWidth(nick.size().x - excess);
+    nickEnd_ = nickGap + nick.size().x * nick.xScale;
 }
 
 void SeatPanel::addGlow(TableView& table, Seat seat) {
@@ -125,9 +139,9 @@ void SeatPanel::showNoTrump(Suit trump) {
     safeRemove(noTrumpMark_);
     if (trump == Suit::none) return;
     noTrumpMark_ = row_.addView({nickEnd_ + nickGap, 0});
-    noTrumpMark_->setScale(0.45f);
+    noTrumpMark_->setScale(markScale);
     noTrumpMark_->addPicture({.image = suitPicture(trump), .size = Vec2{58, 59}});
-    noTrumpMark_->addPicture({.image = "images/stroke", .size = Vec2{69, 47}});
+    noTrumpMark_->addPicture({.image = "images/stroke", .size = strokeSize});
 }
 
 void lightSeat(const PerSeat<Handle<SeatPanel>>& indicators, Seat seat) {

@@ -41,10 +41,11 @@ public:
     void showNoTrump(Suit trump);
 
 private:
-    void addNick(const SeatSpec& spec);
+    Label& addNick(const SeatSpec& spec);
+    void addPlate();
     void addGlow(TableView& table, Seat seat);
-    /// Moves the partner's plate out from under his card in the trick.
-    void keepClearOfTrick(const TableView& table);
+    /// Moves the partner's plate, and the room for his no-trump mark, out from under his card in the trick.
+    void keepClearOfTrick(const TableView& table, Label& nick);
 
     /// Its origin is the lamp, and its x axis runs along the nick.
     View& row_;
