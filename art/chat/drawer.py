@@ -1,12 +1,17 @@
-"""The chat's drawer, which runs off the right edge of the screen, and the frames of its authors."""
+"""The chat's drawer, whose open window ends at the right edge of the screen, and the frames of its authors."""
 
 from artbuild.svg import embed, picture
 from kit.parts import OUTLINE, at, box, disc, emblem, fill, fx, line, metal_edge, sunken, use
 from kit.templates import button, divider, field, panel, tab
 
-TAB_WIDTH = 81
 TAB_Y = 255
-MIDDLE = 345
+# The open window shows the whole picture, so the frame has to close inside it: the body starts where the tab is
+# half covered, and the well, the smiles and the typing row sit in the middle of what is left.
+BODY_LEFT = 47
+BODY_MARGIN = 6
+MIDDLE = 319
+FIELD_LEFT = 83
+FIELD_WIDTH = 352
 
 
 def _placed(markup, x, y, w, h):
@@ -14,13 +19,12 @@ def _placed(markup, x, y, w, h):
 
 
 def window(w, h):
-    handle = f'<g transform="translate(4 {TAB_Y + 62}) rotate(-90)">{tab(124, 90, tint="oxblood")}</g>'
-    left = TAB_WIDTH - 5
-    body = _placed(panel(w - left + 130, h, crest=0, margin=10), left, 0, w - left + 130, h)
+    handle = f'<g transform="translate(0 {TAB_Y + 62}) rotate(-90)">{tab(124, 90, tint="oxblood")}</g>'
+    body = _placed(panel(w - BODY_LEFT, h, crest=0, margin=BODY_MARGIN), BODY_LEFT, 0, w - BODY_LEFT, h)
     well = box(MIDDLE - 232, 92, 464, 400, 10)
     body += fill(well, "#050d0d", .55) + sunken(well, 9) + metal_edge(well, 1.6)
     body += _placed(divider(300, 22), MIDDLE - 150, 69, 300, 22)
-    body += _placed(field(362, 60), 106, 585, 362, 60)
+    body += _placed(field(FIELD_WIDTH, 60), FIELD_LEFT, 585, FIELD_WIDTH, 60)
     return handle + body
 
 

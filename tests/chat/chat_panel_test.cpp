@@ -70,7 +70,7 @@ TEST_F(ChatPanelTest, PublishesWhatWasTypedAndShowsItMasked) {
 
 TEST_F(ChatPanelTest, AUsedSmileComesFirstInTheNextRun) {
     toggle();
-    games.run("tap at 1070 574");
+    games.run("tap at 1049 574");
     EXPECT_THAT(published, ElementsAre("smile-3"));
     games.run("restart \n wait 100");
     EXPECT_EQ(games.game().chat.smilesByUse().front(), 3);
@@ -79,7 +79,7 @@ TEST_F(ChatPanelTest, AUsedSmileComesFirstInTheNextRun) {
 TEST_F(ChatPanelTest, AReportedAuthorIsDroppedAtLaterTablesToo) {
     toggle();
     receive(R"({"text": "rude", "n": "Bob", "uID": 6})");
-    games.run("wait 600 \n tap at 1330 405 \n until key report_user \n wait 300 \n tap key yes \n wait 600");
+    games.run("wait 600 \n tap at 1304 405 \n until key report_user \n wait 300 \n tap key yes \n wait 600");
 
     ChatPanel& next = build();
     receive(R"({"text": "ruder", "n": "Bob", "uID": 6})");

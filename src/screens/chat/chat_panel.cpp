@@ -16,11 +16,17 @@ constexpr float openWidth = 600;
 constexpr int slideTime = 200;
 constexpr int refreshPeriod = 200;
 
-constexpr Vec2 windowCorner{9, 40};
-constexpr Rect windowBody{closedWidth, 40, openWidth, 727};
-constexpr Vec2 tabAt{54, 295};
-constexpr float middle = 354;
+// The window's picture ends at the screen's right edge when the panel is open, its frame inside it.
+constexpr Vec2 windowCorner{openWidth - 591, 40};
+constexpr Rect windowBody{62, 40, openWidth, 727};
+constexpr Vec2 tabAt{38, 295};
+/// The middle of the frame's inside, which is 494 wide.
+constexpr float middle = 328;
 constexpr Vec2 messageViewSize{MessageRow::rowWidth, 390};
+/// Ends a little inside the frame, so that the smile it cuts seems to slide under it.
+constexpr float smileBarWidth = 490;
+constexpr float inputX = 268;
+constexpr float sendX = 506;
 /// Where the end of the last row stands in the message view.
 constexpr float lastRowLine = 330;
 constexpr float inputY = 655;
@@ -36,7 +42,7 @@ ChatPanel::ChatPanel(Game& game, ChatListener listener) : View(game), listener_(
     addBadge();
     addTitle("table_chat_title", {middle, 102}, 300, 20);
     messageView_ = &add<MessageList>(game, Vec2{middle, 332}, messageViewSize);
-    addSmileBar(*this, {middle, 574}, 500, [this](const std::string& smile) { send(smile); });
+    addSmileBar(*this, {middle, 574}, smileBarWidth, [this](const std::string& smile) { send(smile); });
     addInput();
     goLive();
     addMessage(
@@ -65,7 +71,7 @@ void ChatPanel::addBadge() {
 }
 
 void ChatPanel::addInput() {
-    input_ = &addTextEntry({.at = {296, inputY}, .size = {345, 50}, .fontSize = 30});
+    input_ = &addTextEntry({.at = {inputX, inputY}, .size = {345, 50}, .fontSize = 30});
     input_->setText(std::string(firstInput));
     input_->began.connect(*this, [this, isFirst = true]() mutable {
         if (std::exchange(isFirst, false)) input_->setText({});
@@ -73,7 +79,7 @@ void ChatPanel::addInput() {
     });
     input_->changed.connect(*this, [this] { game.eventDispatcher.dispatch(UpdateTextArea{input_->text()}); });
     input_->submitted.connect(*this, [this] { sendInput(); });
-    onRelease(addPicture({.image = "modules/chat/chat-send-btn", .at = {536, inputY}}), [this] { sendInput(); });
+    onRelease(addPicture({.image = "modules/chat/chat-send-btn", .at = {sendX, inputY}}), [this] { sendInput(); });
 }
 
 void ChatPanel::goLive() {
