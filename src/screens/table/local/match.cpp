@@ -58,14 +58,18 @@ Match::Match(const Builder& scene, Seating seating)
 
 void Match::showNicks() {
     const Translation& names = game.translation;
-    std::vector<int> takenNicks(names.player2.size());
+    // Without its texts the table still opens, with empty name plates.
+    const auto nameAt = [](const std::vector<std::string>& list, size_t index) {
+        return index < list.size() ? list[index] : std::string();
+    };
+    std::vector<int> takenNicks(std::max(names.player2.size(), std::size(allSeats)));
     std::iota(takenNicks.begin(), takenNicks.end(), 0);
     game.random.shuffle(takenNicks);
 
     for (const Seat seat : allSeats) {
         const bool human = setup.isHuman(seat);
         const int bot = takenNicks.at(number(seat) - 1);
-        SeatSpec spec{.nick = human ? names.player1.at(0) : names.player2[bot]};
+        SeatSpec spec{.nick = human ? nameAt(names.player1, 0) : nameAt(names.player2, bot)};
         if (setup.isAlone()) {
             const int premiumType = human ? game.player.premiumType : 0;
             spec.color = hexToColor(getUserNickColor(premiumType, game.player.userColor));

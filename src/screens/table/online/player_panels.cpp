@@ -14,7 +14,8 @@ constexpr std::size_t longestLeftNick = 18;
 PlayerPanels::PlayerPanels(TableView& view, const Manner& manner) : view_(view), manner_(manner) {}
 
 void PlayerPanels::showNicks(std::span<const protocol::PlayerEntry> players, protocol::Seating seating) {
-    const protocol::PlayerEntry nobody{.nick = view_.game.translation.player1.at(0)};
+    const std::vector<std::string>& people = view_.game.translation.player1;
+    const protocol::PlayerEntry nobody{.nick = people.empty() ? std::string() : people.front()};
     for (const Seat seat : allSeats) {
         const std::size_t index = number(seating.localToGlobalPlayer(seat)) - 1;
         protocol::PlayerEntry player = index < players.size() ? players[index] : nobody;
