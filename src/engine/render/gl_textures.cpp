@@ -64,11 +64,14 @@ GlTextures::GlTextures(const Pictures& pictures)
 
 void GlTextures::makeFirstMipmaps() {
     // A driver may make its first mipmaps with a program of its own, which the software renderer compiles in a tenth
-    // of a second: better spent at the start than when a screen opens.
+    // of a second: better spent at the start than when a screen opens. It compiles one for sides that are powers of
+    // two and another for the rest.
     const std::vector<Pixel> grey(16 * 16, Pixel{128, 128, 128, 255});
-    const GLuint texture = makeGlTexture({16, 16}, grey.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glDeleteTextures(1, &texture);
+    for (const int side : {16, 15}) {
+        const GLuint texture = makeGlTexture({side, side}, grey.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glDeleteTextures(1, &texture);
+    }
 }
 
 GlTextures::~GlTextures() {
