@@ -126,10 +126,12 @@ void Pictures::forget(std::string_view path, Folder folder) {
     state_->sharedIn(folder).erase(std::string(path));
 }
 
-Bitmap Pictures::decode(const Texture& texture) const {
+std::optional<Bitmap> Pictures::decode(const Texture& texture) const {
     if (texture.isPlaceholder) return placeholder();
-    auto bitmap = decodeImage(texture.content.empty() ? readWholeFile(texture.file).value_or("") : texture.content);
-    if (bitmap) return std::move(*bitmap);
+    return decodeImage(texture.content.empty() ? readWholeFile(texture.file).value_or("") : texture.content);
+}
+
+Bitmap Pictures::damaged(const Texture& texture) const {
     state_->problems.report("damaged picture: " + texture.path);
     return placeholder();
 }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -43,8 +44,11 @@ public:
     /// The file has been replaced: the next `load` reads it anew.
     void forget(std::string_view path, Folder folder);
 
-    /// The texture's pixels, decoded anew. A file that turns out to be damaged is reported and gives the placeholder.
-    Bitmap decode(const Texture& texture) const;
+    /// The texture's pixels, decoded anew; nothing where the file turns out to be damaged. Safe on any thread, since
+    /// it reports nothing.
+    std::optional<Bitmap> decode(const Texture& texture) const;
+    /// What is drawn for a picture that `decode` found damaged. Reports it.
+    Bitmap damaged(const Texture& texture) const;
 
     std::size_t count() const;
     std::size_t memoryUsed() const;

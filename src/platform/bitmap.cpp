@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 
 namespace brambek {
 namespace {
@@ -120,16 +121,23 @@ std::optional<PixelSize> measureImage(std::string_view file) {
 
 std::optional<Bitmap> decodeImage(std::string_view file) {
     if (!measureImage(file)) return std::nullopt;
+    // The loaders start themselves on first use, which is not safe on two threads at once; after that they are.
+    static std::once_flag started;
+    std::call_once(started, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
     Surface surface(IMG_Load_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), 1), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    // A palette, or a colour that stands for clear, is honoured only by converting the whole surface.
+    if (surface && (SDL_ISPIXELFORMAT_INDEXED(surface->format->format) || SDL_HasColorKey(surface.get()))) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!surface) return std::nullopt;
+    // Converted straight into the bitmap: a picture fresh in memory costs more in page faults than in decoding.
     Bitmap bitmap(surface->w, surface->h);
-    for (int y = 0; y < bitmap.height; ++y) {
-        const auto* row = static_cast<const char*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
-        std::copy_n(reinterpret_cast<const Pixel*>(row), bitmap.width, &bitmap.at(0, y));
-    }
+    const bool locked = SDL_LockSurface(surface.get()) == 0;
+    const bool converted =
+        locked && SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                                    SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * 4) == 0;
+    if (locked) SDL_UnlockSurface(surface.get());
+    if (!converted) return std::nullopt;
     return bitmap;
 }
 

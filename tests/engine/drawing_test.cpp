@@ -193,5 +193,21 @@ TEST_F(DrawingTest, MissingAndDamagedPicturesGiveAPlaceholderAndAProblem) {
                                      "damaged picture: cut.png", "damaged picture: rotten.png"));
 }
 
+TEST_F(DrawingTest, PicturesNewToAFrameAreDecodedTogetherEachIntoItsOwnPlace) {
+    const std::array colours{red, green, blue};
+    for (int i = 0; i < 12; ++i) store(std::to_string(i) + ".png", Bitmap(20, 20, colours[i % 3]));
+    std::string rotten = encodePng(Bitmap(20, 20, red));
+    headless.files.write("rotten.png", Folder::temporary, rotten.replace(45, 20, 20, 'x'));
+    for (int i = 0; i < 12; ++i) root.newImage(std::to_string(i) + ".png", {50 + i * 40, 100}, {}, Folder::temporary);
+    root.newImage("rotten.png", {50, 200}, {}, Folder::temporary);
+    root.newImage("0.png", {100, 200}, {}, Folder::temporary);
+
+    const Bitmap shot = shoot();
+    for (int i = 0; i < 12; ++i) EXPECT_THAT(shot.at(50 + i * 40, 100), Shows(colours[i % 3])) << i;
+    EXPECT_THAT(shot.at(50, 200), testing::Not(Shows(black)));
+    EXPECT_THAT(shot.at(100, 200), Shows(red));
+    EXPECT_THAT(problems.list(), testing::ElementsAre("damaged picture: rotten.png"));
+}
+
 }  // namespace
 }  // namespace brambek

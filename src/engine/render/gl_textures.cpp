@@ -2,6 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <atomic>
+#include <span>
+#include <thread>
 #include <vector>
 
 #include "engine/pictures.h"
@@ -12,6 +16,8 @@ namespace {
 
 /// Screens often drop a picture and make it again at once; this spares decoding it twice.
 constexpr int framesKeptUnused = 300;
+/// Decoding runs at the speed of memory well before this.
+constexpr std::size_t maxDecodingThreads = 8;
 
 GLuint makeSampler(Filter filter) {
     constexpr std::array<GLint, 4> minification{GL_NEAREST, GL_NEAREST_MIPMAP_NEAREST, GL_LINEAR,
@@ -58,11 +64,14 @@ GlTextures::GlTextures(const Pictures& pictures)
 
 void GlTextures::makeFirstMipmaps() {
     // A driver may make its first mipmaps with a program of its own, which the software renderer compiles in a tenth
-    // of a second: better spent at the start than when a screen opens.
+    // of a second: better spent at the start than when a screen opens. It compiles one for sides that are powers of
+    // two and another for the rest.
     const std::vector<Pixel> grey(16 * 16, Pixel{128, 128, 128, 255});
-    const GLuint texture = makeGlTexture({16, 16}, grey.data());
-    glGenerateMipmap(GL_TEXTURE_2D);
-    glDeleteTextures(1, &texture);
+    for (const int side : {16, 15}) {
+        const GLuint texture = makeGlTexture({side, side}, grey.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        glDeleteTextures(1, &texture);
+    }
 }
 
 GlTextures::~GlTextures() {
@@ -102,20 +111,68 @@ unsigned GlTextures::target(const Texture& texture) {
     return held.name;
 }
 
-GlTextures::Resident& GlTextures::resident(const Texture& texture) {
-    Resident& held = residents_[&texture];
-    held.framesUnused = 0;
-    if (held.texture) return held;
-    held.texture = texture.shared_from_this();
-    if (isTarget(texture)) {
-        held.name = makeGlTexture(texture.pixels);
-        return held;
+void GlTextures::prepare(const DrawList& list) {
+    std::vector<const Texture*> wanted;
+    const auto want = [&](const Texture* texture) {
+        if (texture == nullptr || isTarget(*texture) || residents_.contains(texture)) return;
+        if (std::ranges::find(wanted, texture) == wanted.end()) wanted.push_back(texture);
+    };
+    for (const Batch& batch : list.batches) {
+        if (batch.material.source == Source::picture) want(batch.material.texture);
+        want(batch.material.depthMap);
     }
+    for (const Scissor& clip : list.clips) {
+        for (const Stencil& stencil : std::span(clip.stencils).first(clip.stencilCount)) want(stencil.texture);
+    }
+    if (wanted.size() < 2) return;
+    // The largest first, so that the small ones fill in around them.
+    std::ranges::sort(wanted, std::greater{},
+                      [](const Texture* texture) { return texture->pixels.width * texture->pixels.height; });
+
+    std::vector<std::optional<Bitmap>> bitmaps(wanted.size());
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i = next++; i < wanted.size(); i = next++) bitmaps[i] = uploadable(*wanted[i]);
+    };
+    {
+        const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
+        std::vector<std::jthread> helpers(std::min({wanted.size(), cores, maxDecodingThreads}) - 1);
+        for (std::jthread& helper : helpers) helper = std::jthread(work);
+        work();
+    }
+    for (std::size_t i = 0; i < wanted.size(); ++i) upload(*wanted[i], std::move(bitmaps[i]));
+}
+
+GlTextures::Resident& GlTextures::resident(const Texture& texture) {
+    const auto known = residents_.find(&texture);
+    Resident& held = known != residents_.end() ? known->second
+                     : isTarget(texture)       ? add(texture, makeGlTexture(texture.pixels))
+                                               : upload(texture, uploadable(texture));
+    held.framesUnused = 0;
+    return held;
+}
+
+std::optional<Bitmap> GlTextures::uploadable(const Texture& texture) const {
+    auto bitmap = pictures_.decode(texture);
+    if (!bitmap) return std::nullopt;
     // Premultiplied, so that filtering does not draw the colour of clear pixels into the edges.
-    Bitmap bitmap = pictures_.decode(texture);
-    premultiply(bitmap);
-    while (std::max(bitmap.width, bitmap.height) > largestSide_) bitmap = halved(bitmap);
-    held.name = makeGlTexture({bitmap.width, bitmap.height}, bitmap.pixels.data());
+    premultiply(*bitmap);
+    while (std::max(bitmap->width, bitmap->height) > largestSide_) bitmap = halved(*bitmap);
+    return bitmap;
+}
+
+GlTextures::Resident& GlTextures::upload(const Texture& texture, std::optional<Bitmap> bitmap) {
+    if (!bitmap) {
+        bitmap = pictures_.damaged(texture);
+        premultiply(*bitmap);
+    }
+    return add(texture, makeGlTexture({bitmap->width, bitmap->height}, bitmap->pixels.data()));
+}
+
+GlTextures::Resident& GlTextures::add(const Texture& texture, unsigned name) {
+    Resident& held = residents_[&texture];
+    held.texture = texture.shared_from_this();
+    held.name = name;
     return held;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "engine/render/draw_list.h"
@@ -26,6 +27,9 @@ public:
     void uploadGlyphs(GlyphAtlas& atlas);
     /// The name of a texture that is about to be drawn into.
     unsigned target(const Texture& texture);
+    /// Decodes the pictures that the frame draws and GL does not hold yet, several at once. A screen that opens
+    /// shows dozens, which one after the other would cost several frames.
+    void prepare(const DrawList& list);
 
     /// To be called once a frame.
     void releaseUnused();
@@ -39,6 +43,10 @@ private:
     };
 
     Resident& resident(const Texture& texture);
+    /// Ready to upload: premultiplied and within GL's largest side. Safe on any thread.
+    std::optional<Bitmap> uploadable(const Texture& texture) const;
+    Resident& upload(const Texture& texture, std::optional<Bitmap> bitmap);
+    Resident& add(const Texture& texture, unsigned name);
     static void makeFirstMipmaps();
 
     const Pictures& pictures_;

@@ -99,6 +99,7 @@ std::string Renderer::screenshot(PixelSize surface) {
 void Renderer::run(const DrawList& list, unsigned screen) {
     textures_.uploadGlyphs(painter_.atlas());
     uploadQuads(list);
+    textures_.prepare(list);
     for (const Pass& pass : list.passes | std::views::reverse) {
         runPass(list, pass, pass.target != nullptr ? textures_.target(*pass.target) : screen);
     }
