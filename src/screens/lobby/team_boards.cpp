@@ -94,7 +94,7 @@ void TeamBoards::seat(Slot& slot, protocol::PlayerEntry player) {
 }
 
 Node& TeamBoards::addNick(View& drawing, const protocol::PlayerEntry& player) {
-    // The spec only refers to the colour's text, which must outlive it.
+    // The gold text's description only refers to the colour's text, which must outlive it.
     const std::string color = getUserNickColor(player.premiumType, player.color);
     const GoldTextSpec line{.size = nickSize,
                             .font = BEBASBOLD,
