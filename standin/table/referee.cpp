@@ -19,6 +19,10 @@ namespace {
 constexpr std::int64_t firstPollMs = 700;
 constexpr std::int64_t pollMs = 300;
 constexpr std::int64_t gatherMs = 5000;
+/// The host of a table without a server polls the others from 300 ms after it opens the table, and it can answer
+/// our poll no earlier than that opening. So its own poll leaves at most 300 ms after its first answer, on the same
+/// link, and arrives behind it however slow that link is. Dealing is held until the poll has had time to come.
+constexpr std::int64_t hostPollMarginMs = 900;
 
 // How long the games hold their queues while they show a deal, a void deal and a deal's result.
 constexpr std::int64_t dealMs = 5200;
@@ -122,6 +126,7 @@ int Referee::secondsLeft() const {
 void Referee::welcome(GlobalSeat seat, const std::string& ownerID) {
     if (seat == GlobalSeat::none || seatOf(ownerID) != GlobalSeat::none) return;
     chairs_[seat] = {.ownerID = ownerID, .heardAt = now()};
+    if (seat == GlobalSeat::one && !hostHeardAt_) hostHeardAt_ = now();
 }
 
 void Referee::judge(GlobalSeat sender, TableAction action) {
@@ -144,9 +149,11 @@ void Referee::judge(GlobalSeat sender, TableAction action) {
 
 void Referee::gather() {
     const auto isMissing = [&](GlobalSeat seat) { return chairs_[seat].ownerID.empty(); };
-    if (now() >= deadline_) return start();
+    // A host that has never spoken holds nothing up: it is not at the table, and the others are waited for no longer.
+    const bool hostHadTimeToPoll = !hostHeardAt_ || now() >= *hostHeardAt_ + hostPollMarginMs;
+    if (now() >= deadline_ && hostHadTimeToPoll) return start();
     if (now() < nextBeat_) return;
-    if (std::ranges::none_of(allGlobalSeats, isMissing)) return start();
+    if (std::ranges::none_of(allGlobalSeats, isMissing) && hostHadTimeToPoll) return start();
     for (const GlobalSeat seat : allGlobalSeats) {
         if (isMissing(seat)) send(ConfirmReady{seat});
     }

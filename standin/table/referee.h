@@ -77,6 +77,8 @@ private:
     std::int64_t deadline_ = 0;
     std::int64_t nextBeat_ = 0;
     bool reminded_ = false;
+    /// When the game at global seat 1 first answered; it could still turn out to run the table itself.
+    std::optional<std::int64_t> hostHeardAt_;
     /// The round that was dealt last. The match's own count moves on as soon as a deal is scored.
     int dealtRound_ = 1;
     std::optional<protocol::TableMessage> endMessage_;

@@ -298,6 +298,27 @@ TEST_F(Matches, ATableWithoutAServerIsSettledByItsFirstReport) {
     EXPECT_THAT(gains(), ElementsAre(-bet, bet, -bet, bet));
 }
 
+TEST_F(Matches, AHostThatRunsTheTableItselfIsLeftToItHoweverSlowItsLink) {
+    // The host opens the table as the first poll reaches it and answers that poll at once; one that runs the table
+    // itself polls the others 300 ms later. Both come in late by the same delay; the guests are quick.
+    for (const bool hostPolls : {true, false}) {
+        for (const std::int64_t delayMs : {0, 400, 1000, 2500}) {
+            SCOPED_TRACE(testing::Message() << "polls " << hostPolls << ", delay " << delayMs);
+            signUp();
+            openTable();
+            for (std::int64_t ms = 100; ms <= 6000; ms += 100) {
+                wait(100);
+                for (const GlobalSeat seat : {two, three, four}) seats[seat]->listen();
+                if (ms == 700 + delayMs) seats[one]->send(IAmReady{one});
+                if (ms == 1000 + delayMs && hostPolls) seats[one]->send(ConfirmReady{two});
+            }
+            const bool dealt = std::ranges::count(seats[two]->heard, GameStarted::id) == 1;
+            EXPECT_NE(dealt, hostPolls);
+            EXPECT_EQ(post(players[two], actions::setGameStarted, {{"id", table}}).status, hostPolls ? 200 : 409);
+        }
+    }
+}
+
 TEST_F(Matches, ARestartGivesTheStakesOfAnUnfinishedMatchBack) {
     const std::filesystem::path folder = testing::TempDir() + "brambek-matches-" + std::to_string(getpid());
     std::filesystem::create_directories(folder);
