@@ -119,6 +119,11 @@ std::optional<PixelSize> measureImage(std::string_view file) {
     return size;
 }
 
+void endDecodingThread() {
+    // The error text of a damaged picture is kept per thread, and is freed with threads that SDL itself started.
+    SDL_TLSCleanup();
+}
+
 std::optional<Bitmap> decodeImage(std::string_view file) {
     if (!measureImage(file)) return std::nullopt;
     // The loaders start themselves on first use, which is not safe on two threads at once; after that they are.

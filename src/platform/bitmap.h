@@ -42,6 +42,8 @@ struct Bitmap {
 /// The size of a PNG or JPEG, found without decoding it. Nothing for any other content, and for a file cut short.
 std::optional<PixelSize> measureImage(std::string_view file);
 std::optional<Bitmap> decodeImage(std::string_view file);
+/// Frees what decoding keeps for a thread. A thread of our own that decoded calls this as it ends.
+void endDecodingThread();
 /// Empty when it fails.
 std::string encodePng(const Bitmap& bitmap);
 /// `quality` runs from 0 to 1. Alpha is ignored. Empty when it fails.

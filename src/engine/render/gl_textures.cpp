@@ -137,7 +137,11 @@ void GlTextures::prepare(const DrawList& list) {
     {
         const std::size_t cores = std::max(1U, std::thread::hardware_concurrency());
         std::vector<std::jthread> helpers(std::min({wanted.size(), cores, maxDecodingThreads}) - 1);
-        for (std::jthread& helper : helpers) helper = std::jthread(work);
+        for (std::jthread& helper : helpers)
+            helper = std::jthread([&] {
+                work();
+                endDecodingThread();
+            });
         work();
     }
     for (std::size_t i = 0; i < wanted.size(); ++i) upload(*wanted[i], std::move(bitmaps[i]));
