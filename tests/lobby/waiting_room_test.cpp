@@ -127,6 +127,22 @@ TEST(WaitingRoom, ADepartureStopsTheCountdownAndItsSlotGoesToTheNext) {
     EXPECT_THAT(globalSeats(room), ElementsAre(1, 3, 2, 4));
 }
 
+TEST(WaitingRoom, AGuestWhoseLinkWasLongDownComesBackAndPlays) {
+    for (const bool meanwhile : {false, true}) {
+        SCOPED_TRACE(meanwhile ? "the others sat down meanwhile" : "the others sat down afterwards");
+        Room room(4, 2);
+        const auto othersSitDown = [&room] {
+            for (const int number : {3, 4}) room.on(number, "join");
+        };
+        room.on(2, "link down");
+        if (meanwhile) othersSitDown();
+        // Longer than the table's channel waits before it gives up on its own.
+        room.on(2, {"wait 60000", "link up", "wait 5000"});
+        if (!meanwhile) othersSitDown();
+        EXPECT_THAT(globalSeats(room), ElementsAre(1, 3, 2, 4));
+    }
+}
+
 /// The screen boxes of the visible nodes that show `what`, a text or a picture's path. `look` gives their centres.
 std::vector<Rect> boxesOf(LobbyGames& games, std::string_view what) {
     std::vector<Rect> boxes;
