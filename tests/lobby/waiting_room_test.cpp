@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "services/user_social.h"
 #include "shell/session.h"
 #include "standin/core.h"
 #include "tests/lobby/lobby_games.h"
@@ -269,6 +270,17 @@ TEST(WaitingRoom, APlayerWithAnActiveTableIsLedBackToItOrToALivelyList) {
 
     games.standin().tables.start(table.id, std::array{games.user(1)});
     games.on(1, {"tap key create_game", "wait 600", "tap key create", "until scene gamenetwork 1000"});
+}
+
+TEST(WaitingRoom, AHostToldOfATableElsewhereSitsInTheRoomUntilItCloses) {
+    LobbyGames games(1);
+    games.answer("createGame", "0");
+    games.answer("findPlayerActiveGame", R"({"id": 0})");
+    games.on(1, {"tap key create_game", "wait 600", "tap key create", "wait 1500"});
+    ASSERT_TRUE(games.isInRoom(1));
+    EXPECT_TRUE(games.game().userSocial.isAtOnlineTable());
+    games.on(1, {"back", "wait 1000"});
+    EXPECT_FALSE(games.game().userSocial.isAtOnlineTable());
 }
 
 TEST(WaitingRoom, ChatTravelsBetweenThePlayers) {
