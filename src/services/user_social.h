@@ -26,6 +26,7 @@ public:
     void init();
     /// At a table, a switch to another account waits until the player has left.
     void setAtOnlineTable(bool value);
+    bool isAtOnlineTable() const { return isAtOnlineTable_; }
 
 private:
     void signInToPlayGames();

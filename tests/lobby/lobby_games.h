@@ -37,6 +37,19 @@ public:
         return found;
     }
 
+    /// The screen boxes of the visible nodes that show `what`, a text or a picture's path. `look` gives their centres.
+    std::vector<Rect> boxesOf(std::string_view what, int number = 1) {
+        std::vector<Rect> boxes;
+        const Json screen = on(number, "look");
+        for (const Json& node : screen["nodes"]) {
+            if (node["text"].asText() != what && node["image"].asText() != what) continue;
+            const auto field = [&node](std::string_view name) { return float(node[name].asNumber().value_or(0)); };
+            const Vec2 size{field("w"), field("h")};
+            boxes.push_back(Rect::at(Vec2{field("x"), field("y")} - size * 0.5f, size));
+        }
+        return boxes;
+    }
+
     /// A field of the newest request with this action.
     std::string lastSent(std::string_view action, std::string_view field, int number = 1) const {
         const auto forms = sent(action, number);

@@ -102,6 +102,19 @@ TEST(CreateGame, EveryControlReachesTheServerButPrivateOptionsNeedAPin) {
     EXPECT_EQ(games.game().settings.getNumber("onlineCreateGameBet"), 5000);
 }
 
+TEST(CreateGame, OnANarrowScreenThePointsCupsStandApart) {
+    LobbyGames games(1, 1024);
+    games.run(openCreate);
+    std::vector<Rect> cups;
+    for (const char* points : {"6", "8", "12"}) {
+        const auto boxes = games.boxesOf(fmt::format("images/netplay/cup-{}.png", points));
+        ASSERT_FALSE(boxes.empty()) << points;
+        cups.push_back(boxes.front());
+    }
+    EXPECT_TRUE(cups[0].intersected(cups[1]).empty());
+    EXPECT_TRUE(cups[1].intersected(cups[2]).empty());
+}
+
 TEST(CreateGame, TheStakeIsTheOneThatTheSliderShows) {
     const struct {
         std::int64_t balance;

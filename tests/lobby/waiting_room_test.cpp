@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "screens/chat/chat_panel.h"
+#include "services/user_social.h"
 #include "shell/session.h"
 #include "standin/core.h"
 #include "tests/lobby/lobby_games.h"
@@ -127,43 +129,50 @@ TEST(WaitingRoom, ADepartureStopsTheCountdownAndItsSlotGoesToTheNext) {
     EXPECT_THAT(globalSeats(room), ElementsAre(1, 3, 2, 4));
 }
 
-/// The screen boxes of the visible nodes that show `what`, a text or a picture's path. `look` gives their centres.
-std::vector<Rect> boxesOf(LobbyGames& games, std::string_view what) {
-    std::vector<Rect> boxes;
-    const Json screen = games.on(1, "look");
-    for (const Json& node : screen["nodes"]) {
-        if (node["text"].asText() != what && node["image"].asText() != what) continue;
-        const auto number = [&node](std::string_view field) { return float(node[field].asNumber().value_or(0)); };
-        const Vec2 size{number("w"), number("h")};
-        boxes.push_back(Rect::at(Vec2{number("x"), number("y")} - size * 0.5f, size));
+TEST(WaitingRoom, AGuestWhoseLinkWasLongDownComesBackAndPlays) {
+    for (const bool meanwhile : {false, true}) {
+        SCOPED_TRACE(meanwhile ? "the others sat down meanwhile" : "the others sat down afterwards");
+        Room room(4, 2);
+        const auto othersSitDown = [&room] {
+            for (const int number : {3, 4}) room.on(number, "join");
+        };
+        room.on(2, "link down");
+        if (meanwhile) othersSitDown();
+        // Longer than the table's channel waits before it gives up on its own.
+        room.on(2, {"wait 60000", "link up", "wait 5000"});
+        if (!meanwhile) othersSitDown();
+        EXPECT_THAT(globalSeats(room), ElementsAre(1, 3, 2, 4));
     }
-    return boxes;
 }
 
-TEST(WaitingRoom, OnANarrowScreenALongNameTakesTwoLinesAndTheCountdownKeepsClearOfTheBoards) {
+TEST(WaitingRoom, OnANarrowScreenALongNameTakesTwoLinesAndTheCountdownAndTheNotesKeepClear) {
     LobbyGames room(4, 1024);
     room.game(3).player.playerName = "The Magnificent Ivan of Tula";
     room.on(1, "host");
     for (int number = 2; number <= 4; ++number) room.on(number, "join");
     room.on(1, "until image countdown");
 
-    EXPECT_THAT(boxesOf(room, "The Magnificent Ivan of Tula"), testing::IsEmpty());
+    EXPECT_THAT(room.boxesOf("The Magnificent Ivan of Tula"), testing::IsEmpty());
     for (const std::string_view line : {"The Magnificent", "Ivan of Tula"}) {
-        const auto boxes = boxesOf(room, line);
+        const auto boxes = room.boxesOf(line);
         ASSERT_FALSE(boxes.empty()) << line;
         EXPECT_GE(boxes.back().height(), 12) << line;
     }
     // Each number grows from its resting size as it fades, so the smallest seen in a second is that size.
     std::optional<Rect> medallion;
     for (int frame = 0; frame < 60; ++frame, room.wait(17)) {
-        for (const Rect& box : boxesOf(room, "images/search/countdown.png")) {
+        for (const Rect& box : room.boxesOf("images/search/countdown.png")) {
             if (!medallion || box.width() < medallion->width()) medallion = box;
         }
     }
     ASSERT_TRUE(medallion);
     for (const char* board : {"images/search/team-own.png", "images/search/team-other.png"}) {
-        for (const Rect& box : boxesOf(room, board)) EXPECT_TRUE(box.intersected(*medallion).empty()) << board;
+        for (const Rect& box : room.boxesOf(board)) EXPECT_TRUE(box.intersected(*medallion).empty()) << board;
     }
+    ASSERT_FALSE(room.boxesOf("modules/chat/chat-window.png").empty());
+    const auto notes = room.boxesOf("images/search/note-wide.png");
+    ASSERT_FALSE(notes.empty());
+    for (const Rect& note : notes) EXPECT_LT(note.right, 1024 - chat::closedFrameWidth);
 }
 
 TEST(WaitingRoom, AHostWhoClosesTellsTheJoinersTheLobbyAndTheServer) {
@@ -253,6 +262,17 @@ TEST(WaitingRoom, APlayerWithAnActiveTableIsLedBackToItOrToALivelyList) {
 
     games.standin().tables.start(table.id, std::array{games.user(1)});
     games.on(1, {"tap key create_game", "wait 600", "tap key create", "until scene gamenetwork 1000"});
+}
+
+TEST(WaitingRoom, AHostToldOfATableElsewhereSitsInTheRoomUntilItCloses) {
+    LobbyGames games(1);
+    games.answer("createGame", "0");
+    games.answer("findPlayerActiveGame", R"({"id": 0})");
+    games.on(1, {"tap key create_game", "wait 600", "tap key create", "wait 1500"});
+    ASSERT_TRUE(games.isInRoom(1));
+    EXPECT_TRUE(games.game().userSocial.isAtOnlineTable());
+    games.on(1, {"back", "wait 1000"});
+    EXPECT_FALSE(games.game().userSocial.isAtOnlineTable());
 }
 
 TEST(WaitingRoom, ChatTravelsBetweenThePlayers) {

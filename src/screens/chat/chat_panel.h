@@ -24,6 +24,9 @@ struct RemoveTextForm {
     static constexpr std::string_view name = "removeTextForm";
 };
 
+/// How much of the screen's right edge the closed panel's frame covers, from top to bottom. Its tab stands further in.
+inline constexpr float closedFrameWidth = 34;
+
 /// Is given every text and smile that the player sends, unmasked, with the time in seconds.
 using ChatListener = std::function<void(std::string_view text, std::int64_t time)>;
 

@@ -63,6 +63,8 @@ void LobbyScene::onShow() {
     game.bugsnag.leaveBreadcrumb("Lobby scene:show did end");
 }
 
+// Each visit builds a new scene, so there is nothing to empty first, and no layer to name in the error report as the
+// one being emptied.
 void LobbyScene::drawDynamicContent() {
     const Vec2 centre = game.stage.center();
     addPageBackground(addView(centre), "images/netplay/bg.jpg");

@@ -7,7 +7,9 @@ namespace brambek::lobby {
 namespace {
 
 constexpr Vec2 tickAt{38, 34};
-constexpr float cupPitch = 88;
+/// A cup's handles reach 50 from its middle: at this size and pitch those of neighbours stay 8 apart.
+constexpr float cupScale = 0.9f;
+constexpr float cupPitch = 98;
 constexpr float faintAlpha = 0.4f;
 
 }  // namespace
@@ -38,6 +40,7 @@ PointsPicker::PointsPicker(Game& game, std::string_view setting, int chosen, Vec
     for (float place = -1; const int points : {6, 8, 12}) {
         const std::string image = cupPicture(points);
         View& cup = addView({place++ * cupPitch, 0});
+        cup.setScale(cupScale);
         if (others == Others::greyed) cup.addPicture({.image = image, .effect = Effect::inactive()});
         cups_.push_back({points, &cup, &cup.addPicture({.image = image, .alpha = litAlpha(points == chosen)})});
         onRelease(cup, [this, points] { choose(points); });

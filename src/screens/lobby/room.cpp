@@ -28,6 +28,11 @@ int firstFreeSlot(const Players& players) {
 Room::Room(Services& services, LobbyChannel& lobby) : services_(services), lobby_(lobby) {
     lobby.searchingPlayers = true;
     services.eventDispatcher.on<PlayerExitedFromTable>(whileOpen_, [this] { stopCountdown(); });
+    // The table's channel gives up after a long outage, but nobody else in the room can tell that this player has
+    // gone: the host would count them, and start without them. So while the room is open the attempts go on.
+    services.eventDispatcher.on<UserDisconnected>(whileOpen_, [this] {
+        if (services_.online.currentChannel().empty()) services_.online.reConnectToTheChannel();
+    });
 }
 
 protocol::PlayerEntry Room::ownEntry() const {

@@ -38,7 +38,10 @@ public:
 
 private:
     void takeTable(const CreatedTable& table) {
-        if (table.outcome == CreatedTable::Outcome::created) return beginHosting(table.id);
+        using enum CreatedTable::Outcome;
+        // Also when the player has a table already: until that is settled they sit in this room.
+        if (table.outcome != noUserID) services_.userSocial.setAtOnlineTable(true);
+        if (table.outcome == created) return beginHosting(table.id);
         findPlayerActiveGame(services_, whileOpen_, [this](const ActiveGame& active) {
             if (!active.id.empty()) returnTo(active);
         });

@@ -27,9 +27,17 @@ public:
             if (!active.id.empty()) return returnTo(active);
             if (subscribe()) services_.online.publish(MessageID::take_me_in, protocol::toJson(ownEntry()));
         });
+        services_.eventDispatcher.on<UserReconnected>(whileOpen_, [this] { catchUp(); });
     }
 
 private:
+    /// The host may have started the match while the link was down, and the others wait for this player there.
+    void catchUp() {
+        findPlayerActiveGame(services_, whileOpen_, [this](const ActiveGame& active) {
+            if (active.isRunning && active.id == tableID_) returnTo(active);
+        });
+    }
+
     void hear(const Envelope& message) override {
         if (host_ && message.ownerID != *host_) return;
         switch (message.action) {

@@ -1,7 +1,11 @@
 #include "screens/lobby/table_summary.h"
 
+#include <algorithm>
+
 #include "base/numbers.h"
 #include "base/strings.h"
+#include "engine/stage.h"
+#include "screens/chat/chat_panel.h"
 #include "screens/lobby/option_pictures.h"
 #include "toolkit/formats.h"
 #include "toolkit/view.h"
@@ -16,13 +20,17 @@ constexpr float narrowAspect = 1.6f;
 constexpr float bottomLine = 322;
 constexpr float bottomMargin = 24;
 
+/// The notes keep this far from either edge, so that they clear the frame of a closed chat on the right.
+constexpr float notesMargin = chat::closedFrameWidth + 14;
+
 struct NoteGrid {
     int columns;
     float pitch;
+    float plateWidth;
     std::string_view plate;
 };
-constexpr NoteGrid wideNotes{3, 330, "images/search/note-wide"};
-constexpr NoteGrid narrowNotes{4, 278, "images/search/note"};
+constexpr NoteGrid wideNotes{3, 330, 324, "images/search/note-wide"};
+constexpr NoteGrid narrowNotes{4, 278, 274, "images/search/note"};
 
 struct Note {
     std::string key;
@@ -68,7 +76,10 @@ void addNotes(const Builder& page, const std::vector<Note>& notes) {
     const auto fromMiddle = [](int index, int total) { return static_cast<float>(2 * index + 1 - total) / 2; };
 
     View& block = page.addView({0, notesLine});
-    if (areMany && page.game.stage.width() <= narrowAspect * page.game.stage.height()) block.setScale(0.9f);
+    const Stage& stage = page.game.stage;
+    const float halfWidth = (std::min(count, grid.columns) - 1) * grid.pitch / 2 + grid.plateWidth / 2;
+    const float aspectScale = areMany && stage.width() <= narrowAspect * stage.height() ? 0.9f : 1;
+    block.setScale(std::min(aspectScale, (stage.width() / 2 - notesMargin) / halfWidth));
     for (int index = 0; const Note& note : notes) {
         const int row = index / grid.columns;
         const int inRow = std::min(grid.columns, count - row * grid.columns);

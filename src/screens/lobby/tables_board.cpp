@@ -63,6 +63,8 @@ void TablesBoard::addButtons() {
               [this] { showFilter(game, visit_); });
     addButton({.image = "images/netplay/create-btn", .label = "create_game", .at = {48, buttonsLine}, .silent = true},
               [this] { showCreateGame(game, visit_); });
+    // This leaves `searchingPlayers` alone: the waiting room clears it whenever it ends, and covers this button while
+    // it is open, when clearing it would let the list take the host's lobby channel away.
     addButton({.image = "images/netplay/refresh-btn", .at = {-176, buttonsLine}, .silent = true},
               [this] { game.eventDispatcher.dispatch(FindGames{}); });
 }
