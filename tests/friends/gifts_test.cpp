@@ -44,7 +44,7 @@ TEST_F(Gifts, ForCoinsWithAMessageThatOnlyTheOwnerReads) {
 
 TEST_F(Gifts, OneWhosePictureFailsOrNeverComesCanStillBeSent) {
     const auto isKvass = [](const HttpRequest& request) { return contains(request.url, "/presents/treats/kvass"); };
-    games.client().link.intercept = [&](const HttpRequest& request) -> std::optional<HttpResponse> {
+    games.client().link.intercept = [isKvass](const HttpRequest& request) -> std::optional<HttpResponse> {
         if (!isKvass(request)) return std::nullopt;
         return HttpResponse{.status = 404};
     };
