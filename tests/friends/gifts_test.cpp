@@ -42,6 +42,26 @@ TEST_F(Gifts, ForCoinsWithAMessageThatOnlyTheOwnerReads) {
     EXPECT_FALSE(games.sees("text Cheers", bob));
 }
 
+TEST_F(Gifts, OneWhosePictureFailsOrNeverComesCanStillBeSent) {
+    const auto isKvass = [](const HttpRequest& request) { return contains(request.url, "/presents/treats/kvass"); };
+    games.client().link.intercept = [isKvass](const HttpRequest& request) -> std::optional<HttpResponse> {
+        if (!isKvass(request)) return std::nullopt;
+        return HttpResponse{.status = 404};
+    };
+    choose("loader");
+    send();
+    EXPECT_EQ(account(ann).coins, startingCoins - 1500);
+    press(ann, "key OK");
+    games.client().link.intercept = nullptr;
+
+    games.client().link.hold = isKvass;
+    press(ann, "image images/friends/gift-add");
+    press(ann, "image loader");
+    send();
+    EXPECT_EQ(account(ann).coins, startingCoins - 3000);
+    games.client().link.hold = nullptr;
+}
+
 TEST_F(Gifts, TwoQuickTapsOpenOneConfirmation) {
     openChat(ann);
     press(ann, "image images/friends/gift-add");

@@ -109,5 +109,13 @@ TEST_F(Menu, NotificationsAreOfferedAfterTheFirstMatchUntilAnswered) {
     EXPECT_FALSE(games.sees("key allow_notifications"));
 }
 
+TEST_F(ConnectedMenu, TheNotificationPromptStandsOverTheNews) {
+    games.run("setting wins 3 \n restart \n until scene menu \n wait 1000");
+    ASSERT_TRUE(games.sees("key doNotShow"));
+    games.run("tap key sure \n gone key allow_notifications 600");
+    EXPECT_THAT(games.client().device.requestedPermissions, ElementsAre(Permission::notifications));
+    EXPECT_TRUE(games.sees("key doNotShow"));
+}
+
 }  // namespace
 }  // namespace brambek

@@ -140,7 +140,8 @@ TEST(News, ComeAtEveryStartUntilTheirLinkIsFollowedExceptOnATickedDay) {
     EXPECT_EQ(games.lastBody("/announcements.php"), "app_name=Brambek&system=Android&lang=en&ver=1.0.0");
     EXPECT_FALSE(games.sees("key doNotShow")) << "not before the third match";
 
-    games.run("setting wins 3");
+    // The notification prompt would stand over the news.
+    games.run("setting wins 3 \n setting allow_notifications_request 1");
     ASSERT_TRUE(showAtStart());
     games.run("tap key doNotShow \n tap image checkbox");
     EXPECT_EQ(games.settings().getText("doNotShowAnnounces"), "0");

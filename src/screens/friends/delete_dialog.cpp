@@ -60,13 +60,16 @@ private:
                                                  game.friendsAPI.deleteAllMessages(friendID_);
                                                  close();
                                              });
-        button.setEnabled(false);
+        // Plain grey, not the darkened look of a disabled button, which leaves this red picture maroon.
+        button.isLocked = true;
+        button.picture->effect = Effect::greyscale();
 
         Label& counter = button.addLabel({.text = toText(countdown), .at = {70, -3}, .size = 27});
         const auto tick = [&button, &counter, left = countdown]() mutable {
             if (left > 0) return counter.setText(toText(--left));
             counter.remove();
-            button.setEnabled(true);
+            button.isLocked = false;
+            button.picture->effect = {};
             button.label->x = 0;
             button.label->fill = Color::hex(0xFBB189);
         };

@@ -77,13 +77,13 @@ private:
         });
     }
 
+    /// The gift can be chosen from the start, while its loader turns: a picture that is slow or never comes must
+    /// not keep it from being sent.
     void load(View& place, const Gift& gift) {
-        const auto confirm = [this, gift] { showSendGiftConfirmation(game, recipient_, gift); };
-        const auto offer = [&place, &loader = place.addLoader(), confirm] {
-            loader.remove();
-            onRelease(place, [&place, confirm] { push(place, confirm); });
-        };
-        addGiftTile(place, gift.present, {.onLoaded = offer});
+        onRelease(place, [this, &place, gift] {
+            push(place, [this, gift] { showSendGiftConfirmation(game, recipient_, gift); });
+        });
+        addGiftTile(place, gift.present, {.onLoaded = [&loader = place.addLoader()] { loader.remove(); }});
     }
 
     Recipient recipient_;

@@ -71,9 +71,10 @@ void MenuScene::onHide() {
 void MenuScene::tellNews() {
     const auto revealNewCard = [this] { rewards::getUserNewCard(game, *this); };
     if (!params<MenuParams>().fromIntro || !game.announcement.isDue()) return revealNewCard();
+    // The news goes into the scene, beneath the notification prompt, which opens at once over everything.
     after(400, [this, revealNewCard] {
         game.analytics.logEvent("showAnnouncement");
-        outreach::announcement::show(game, revealNewCard);
+        outreach::announcement::show(game, *this, revealNewCard);
     });
 }
 
@@ -87,7 +88,7 @@ void MenuScene::addBackground() {
 
     versionLine_ = &addLabel({.at = {calculateAdaptivePosition(stage, 40, 80), 30},
                               .size = 16,
-                              .color = Color::hex(0xD9C7B0),
+                              .color = Color::hex(0x9D8A7B),
                               .anchor = anchor::left,
                               .shadow = Text::Shadow{{2, 2}, Color::grey(0)}});
     updateVersionInfo();

@@ -96,8 +96,8 @@ private:
 
 }  // namespace
 
-void announcement::show(Game& game, Callback then) {
-    openDialog<AnnouncementWindow>(game, std::move(then));
+void announcement::show(Game& game, Group& layer, Callback then) {
+    layer.add<AnnouncementWindow>(game, std::move(then));
 }
 
 }  // namespace brambek::outreach

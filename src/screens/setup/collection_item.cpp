@@ -24,7 +24,6 @@ constexpr Trim boardTrim{{}, {}, {106, -160}, 0.8f, 1.3f, 0.67f};
 
 constexpr Vec2 eyeAt{-44, -146};
 constexpr Vec2 eyeSize{70, 60};
-constexpr float eyeScale = 0.7f;
 constexpr float hiddenAlpha = 0.5f;
 
 const Trim& trimOf(VisualType type) {
@@ -85,8 +84,8 @@ void CollectionItem::showWholeBack() {
 void CollectionItem::addEye() {
     const auto showVisibility = [this] { alpha = isBackHidden(game, id) ? hiddenAlpha : 1; };
     showVisibility();
-    addPicture({.image = "images/appearance/eye-act", .at = eyeAt, .scale = eyeScale});
-    addTapArea(eyeAt, eyeSize * eyeScale * 1.5f, [this, showVisibility] {
+    addPicture({.image = "images/appearance/eye-act", .at = eyeAt, .size = eyeSize});
+    addTapArea(eyeAt, eyeSize * 1.5f, [this, showVisibility] {
         setBackHidden(game, id, !isBackHidden(game, id));
         showVisibility();
     });

@@ -29,6 +29,7 @@ constexpr std::array<Shelf, 3> shelves{{
 }};
 
 constexpr float labelColumn = 55;
+constexpr Vec2 narrowestBackdrop{1366, 768};
 constexpr float sliderHeight = 220;
 constexpr float itemLine = 179;
 constexpr std::string_view showAllSetting = "show_all_cards";
@@ -72,7 +73,8 @@ private:
 class CollectionPicker : public Dialog {
 public:
     CollectionPicker(Game& game, Callback listener) : Dialog(game, {.darkness = 0}), listener_(std::move(listener)) {
-        addPageBackground(*this, "images/netplay/bg2.jpg");
+        addPicture({.image = "images/netplay/bg2.jpg",
+                    .size = Vec2{std::max(game.stage.width(), narrowestBackdrop.x), narrowestBackdrop.y}});
         addPageHeader(*this, "collection");
         addCloseButton(pageBackButton(game.stage), [this] { close(listener_); });
         for (const Shelf& shelf : shelves) addShelfLabel(shelf);
@@ -87,7 +89,7 @@ private:
         addPicture(
             {.image = "images/appearance/left-light-add.png", .at = edge, .anchor = anchor::left, .blend = Blend::add});
         addLabel(
-            {.key = shelf.label, .at = edge + Vec2{27, 0}, .size = 33, .color = Color::hex(0xA1896F), .maxWidth = 190})
+            {.key = shelf.label, .at = edge + Vec2{27, 0}, .size = 33, .color = Color::hex(0x644E36), .maxWidth = 190})
             .rotation = -90;
     }
 
