@@ -190,7 +190,7 @@ void MatchFlow::restore(const TableSnapshot& snapshot) {
 
 void MatchFlow::stopTimer() {
     presentation.clock.stopTimer();
-    safeRemove(results_);
+    if (results_) results_->stop();
 }
 
 bool MatchFlow::isUsersTurn() const {
