@@ -150,8 +150,7 @@ void CardsView::putCardOnTable(Card card, Seat seat) {
     CardObject& object = liftOntoTable(card);
     object.openCard(seat);
     Pose pose = trickPose(seat);
-    // A person's card keeps the angle that it had in the hand.
-    if (style_.openHands[seat]) pose.rotation = object.home().rotation;
+    if (style_.openHands[seat] && !style_.tiltsOpenPlays) pose.rotation = object.home().rotation;
     object.flyTo(pose, playTime);
     game_.sounds.play(game_.sounds.place);
 }
