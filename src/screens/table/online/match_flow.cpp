@@ -14,7 +14,7 @@ namespace {
 constexpr int lastCardTime = CardsView::dealTime + 1;
 constexpr int firstQuestionDelay = 500;
 constexpr int voidNoticeDelay = 1000;
-constexpr int restoreTime = 200;
+constexpr int restoreTime = CardsView::settleTime;
 constexpr std::size_t resultsLogLines = 60;
 
 }  // namespace

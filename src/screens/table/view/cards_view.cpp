@@ -158,7 +158,9 @@ void CardsView::putCardOnTable(Card card, Seat seat) {
 void CardsView::placeOnTable(Card card, Seat seat) {
     CardObject& object = liftOntoTable(card);
     object.openCard(seat, true);
-    object.place(trickPose(seat));
+    const Vec2 spot = layout_.attackPlayerZone(seat);
+    object.place({spot});
+    object.flyTo({spot, 0, trickScale}, settleTime);
 }
 
 void CardsView::flyToWinner(CardObject& object, Seat winner) const {
