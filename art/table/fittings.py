@@ -21,8 +21,13 @@ def lamp(w, h, lit):
 
 
 def turn_glow(w, h):
-    """Light that rises from the bottom edge."""
-    return halo(w / 2, h, w / 2, h, .42) + halo(w / 2, h, w / 2, h * .3, .3)
+    """Lamplight that rises from the bottom edge. It is laid on additively over the hand at that edge, so it stays
+    mild there and carries on to the felt beyond the cards, which is where it shows whose turn it is."""
+    rise = ('<radialGradient id="rise"><stop stop-color="#ffd58a" stop-opacity=".5"/>'
+            '<stop offset=".5" stop-color="#ffb24e" stop-opacity=".5"/>'
+            '<stop offset=".82" stop-color="#f08a2a" stop-opacity=".4"/>'
+            '<stop offset="1" stop-color="#f07c22" stop-opacity="0"/></radialGradient>')
+    return rise + halo(w / 2, h, w / 2, h, name="rise")
 
 
 def _small_card(suit, ink):

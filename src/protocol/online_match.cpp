@@ -207,10 +207,32 @@ void OnlineMatch::restore(const TableSnapshot& snapshot) {
     if (cards.deck() != options.cardsAmount) cards.initCards(options.cardsAmount);
     for (const SnapshotCard& row : snapshot.cards) cards.restore({row.card, local(row.player), row.inPlay, row.sort});
 
-    lastTrump.reset();
-    const bool exchanging =
-        gameStatus == GameStatus::ask_player_to_exchange || gameStatus == GameStatus::player_decides_about_offer;
-    if (exchanging) lastTrump = findLastTrump(state, cards.read(), options, teamOf(state.whatPlayerIsMakingTurn));
+    lastTrump = lastTrumpOf(snapshot);
+    // Whoever is asked must act, whatever seat the snapshot gives the turn to.
+    if (lastTrump && gameStatus == GameStatus::ask_player_to_exchange) state.whatPlayerIsMakingTurn = lastTrump->holder;
+}
+
+std::optional<LastTrump> OnlineMatch::lastTrumpOf(const TableSnapshot& snapshot) const {
+    Seat holder = Seat::none;
+    if (gameStatus == GameStatus::ask_player_to_exchange) {
+        holder = seating.globalToLocalPlayer(snapshot.gameStatusGlobalPlayerID);
+    } else if (gameStatus == GameStatus::player_decides_about_offer) {
+        // The partner who decides on the offer is the one to move.
+        if (state.whatPlayerIsMakingTurn != Seat::none) holder = partnerOf(state.whatPlayerIsMakingTurn);
+    } else {
+        return std::nullopt;
+    }
+    if (holder == Seat::none) {
+        // Without a seat, the team of the exchange still tells whose single trump it is.
+        if (snapshot.exchangeTeam == 0) return std::nullopt;
+        const Team team = snapshot.exchangeTeam == 1 ? seating.hostTeam() : otherTeam(seating.hostTeam());
+        return findLastTrump(state, cards.read(), options, team);
+    }
+    const CardSet hand = cards.read().hands[holder];
+    if (hand.empty()) return std::nullopt;
+    // A holder left with no trump at all still gives a card.
+    const CardSet held = hand & trumps(state.suite);
+    return LastTrump{holder, held.empty() ? hand.front() : held.front()};
 }
 
 GlobalPoints OnlineMatch::matchPoints() const {

@@ -89,6 +89,8 @@ public:
 private:
     void setTerms(const TableTerms& newTerms);
     bool allowsMove(const Move& move) const;
+    /// The single trump that a snapshot of an exchange is about: that of the seat it names, or else of the team.
+    std::optional<rules::LastTrump> lastTrumpOf(const TableSnapshot& snapshot) const;
     /// Asks about the next last trump, or starts the play.
     void exchangeLastSuiteCheck(std::optional<rules::Team> after = {});
     Consequences putCardOnTable(rules::Card card);

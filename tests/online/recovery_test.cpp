@@ -4,6 +4,8 @@
 
 #include "engine/stage.h"
 #include "screens/table/view/table_view.h"
+#include "services/online.h"
+#include "shell/event_dispatcher.h"
 #include "shell/player.h"
 #include "shell/settings.h"
 #include "tests/online/online_games.h"
@@ -333,6 +335,23 @@ TEST(OnlineGaps, TheThirdReDealIsChargedAlikeEvenToAGameThatMissedOne) {
     EXPECT_EQ(games.report(2).state.opponentTeamPoints, 2);
     EXPECT_GT(games.count(MessageID::sync), 0);
     EXPECT_TRUE(games.sees("image images/loader.png", 4));
+}
+
+TEST(OnlineGaps, AFailedReconnectDuringADealsResultsHoldsThemWhereTheyStand) {
+    OnlineGames games;
+    games.sitDown({.permanentTrumpActive = true, .permanentTrump = 1});
+    games.autoplay(true);
+    ASSERT_TRUE(games.soon([&] { return games.sees("key got_scores", 2); }, matchLimitMs));
+    EventDispatcher& bus = games.game(2).eventDispatcher;
+    bus.dispatch(TryingToReconnect{});
+    // By now the score board would have come, and the next deal after it.
+    games.wait(9000);
+    EXPECT_EQ(games.status(2), "results");
+    EXPECT_TRUE(games.sees("key got_scores", 2));
+    EXPECT_FALSE(games.sees("key total_score", 2));
+
+    bus.dispatch(UserReconnected{});
+    EXPECT_TRUE(games.soon([&] { return games.agree() && games.status(2) != "results"; }));
 }
 
 }  // namespace

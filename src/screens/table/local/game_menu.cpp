@@ -13,7 +13,8 @@ public:
         game.analytics.logEvent("clickShowMenu");
         addWindowFrame(Frame::tall);
         addTitle("menu", {0, -98}, 380, 36);
-        addMessage("back_to_menu_desc", -18);
+        // Two lines under a title, and the second would wrap at the size of the table's questions.
+        addMessage("back_to_menu_desc", -18).setFontSize(26);
         addChoice("back_to_menu", -110, [&game, onLeave = std::move(onLeave)] {
             game.analytics.logEvent("clickBackToMenu");
             onLeave();

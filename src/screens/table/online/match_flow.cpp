@@ -14,7 +14,7 @@ namespace {
 constexpr int lastCardTime = CardsView::dealTime + 1;
 constexpr int firstQuestionDelay = 500;
 constexpr int voidNoticeDelay = 1000;
-constexpr int restoreTime = 200;
+constexpr int restoreTime = CardsView::settleTime;
 constexpr std::size_t resultsLogLines = 60;
 
 }  // namespace
@@ -190,7 +190,7 @@ void MatchFlow::restore(const TableSnapshot& snapshot) {
 
 void MatchFlow::stopTimer() {
     presentation.clock.stopTimer();
-    safeRemove(results_);
+    if (results_) results_->stop();
 }
 
 bool MatchFlow::isUsersTurn() const {

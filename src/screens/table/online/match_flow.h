@@ -10,6 +10,8 @@
 
 namespace brambek::table {
 
+class ResultsSequence;
+
 class MatchFlow {
 public:
     /// How long a deal's last trick stays in view before its results.
@@ -42,7 +44,7 @@ public:
     /// Likewise, but what is being shown runs on.
     void refuseMoves() { inStep_ = false; }
     void restore(const protocol::TableSnapshot& snapshot);
-    /// Stops the countdown and a deal's results where they stand.
+    /// Stops the countdown, and a deal's results where they stand: they stay in view until they are interrupted.
     void stopTimer();
 
     /// Messages and touches must wait.
@@ -78,7 +80,7 @@ private:
 
     TableView& view_;
     Pacing pacing_;
-    Handle<Node> results_;
+    Handle<ResultsSequence> results_;
     bool inStep_ = true;
 };
 

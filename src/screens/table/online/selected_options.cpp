@@ -10,6 +10,7 @@ TableStyle styleOf(const Game& game, const protocol::TableOptions& options) {
     style.cards.face = options.face;
     style.cards.back = options.card;
     style.board = options.board;
+    style.tiltsOpenPlays = true;
     return style;
 }
 

@@ -150,8 +150,7 @@ void CardsView::putCardOnTable(Card card, Seat seat) {
     CardObject& object = liftOntoTable(card);
     object.openCard(seat);
     Pose pose = trickPose(seat);
-    // A person's card keeps the angle that it had in the hand.
-    if (style_.openHands[seat]) pose.rotation = object.home().rotation;
+    if (style_.openHands[seat] && !style_.tiltsOpenPlays) pose.rotation = object.home().rotation;
     object.flyTo(pose, playTime);
     game_.sounds.play(game_.sounds.place);
 }
@@ -159,7 +158,9 @@ void CardsView::putCardOnTable(Card card, Seat seat) {
 void CardsView::placeOnTable(Card card, Seat seat) {
     CardObject& object = liftOntoTable(card);
     object.openCard(seat, true);
-    object.place(trickPose(seat));
+    const Vec2 spot = layout_.attackPlayerZone(seat);
+    object.place({spot});
+    object.flyTo({spot, 0, trickScale}, settleTime);
 }
 
 void CardsView::flyToWinner(CardObject& object, Seat winner) const {

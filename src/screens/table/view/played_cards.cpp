@@ -14,7 +14,7 @@ namespace {
 constexpr int elitePremiumType = 3;
 
 constexpr float columnStep = 30.7f;
-constexpr float rowStep = 43;
+constexpr float rowStep = 42;
 constexpr float frameMargin = 120;
 constexpr float frameHeight = 222;
 constexpr float restingY = frameHeight / 2;

@@ -90,10 +90,15 @@ void ResultsSequence::addCardPoints(Team team) {
         number.setScale(0.5f + 0.8f * value / rules::dealPoints);
     };
     show(0);
-    number.every(
+    // Every step is the sequence's own, so that `stop` holds them all.
+    every(
         countStepTime,
         [show, points = spec_.score.cardPoints[team], step = 0]() mutable { show(points * ++step / countSteps); },
         countSteps);
+}
+
+void ResultsSequence::stop() {
+    game.stage.timers.cancel(*this);
 }
 
 void ResultsSequence::stampAward() {

@@ -27,6 +27,9 @@ class ResultsSequence : public TableWindow {
 public:
     ResultsSequence(TableView& table, ResultsSpec spec);
 
+    /// Goes no further: what it shows stays, and what is moving ends its move, but no step follows.
+    void stop();
+
 private:
     void showDealResult();
     void addCardPoints(Team team);

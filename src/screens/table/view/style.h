@@ -41,6 +41,8 @@ struct TableStyle {
     PerSeat<Vec2> dealTargets;
     /// The hands that lie face up, large and in order.
     PerSeat<bool> openHands{{true, false, false, false}};
+    /// A card from an open hand lands with a tilt of its own, as the others do. Otherwise it keeps its angle.
+    bool tiltsOpenPlays = false;
 };
 
 }  // namespace brambek::table

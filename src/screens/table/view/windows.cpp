@@ -45,7 +45,7 @@ Picture& TableWindow::addWindowFrame(Frame frame) const {
 }
 
 Label& TableWindow::addMessage(std::string_view key, float y) const {
-    return addLabel({.key = key, .at = {0, y}, .size = 26, .font = PTSERIF, .wrapWidth = textWidth});
+    return addLabel({.key = key, .at = {0, y}, .size = 30, .font = PTSERIF, .wrapWidth = textWidth});
 }
 
 TableWindow& showTrumpDialog(View& layer, float darkness, std::function<void(Suit)> onChosen) {
@@ -97,7 +97,7 @@ TableWindow& showPickNotice(View& layer, Seat arrowTo) {
 
 TableWindow& showRetakeNotice(View& layer, rules::RetakeType type) {
     TableWindow& window = openWindow(layer, noticeDarkness, TableWindow::Frame::low);
-    window.addTitle("retake", {0, -60}, textWidth, 50);
+    window.addTitle("retake", {0, -70}, textWidth, 50);
     window.addMessage("retake_type" + toText(number(type)), 25);
     return window;
 }
