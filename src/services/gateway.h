@@ -18,7 +18,7 @@ namespace brambek {
 struct Shell;
 
 /// How a request ended. A gateway's body counts as its reply whatever the status is: a server may answer with an
-/// error status and a sound body, and an error page does not decode as the reply of any action.
+/// error status and a sound body. So a body is checked where it is decoded, and an error page changes nothing.
 struct Reply {
     /// No answer came at all. The status is then 0 and the body empty.
     bool isError = false;

@@ -37,8 +37,8 @@ public:
     void settle(const StoreEvent& transaction, const Callback& handOver);
 
     /// Credits coins, crystals or experience that the player has been shown already, with `updateBalance`,
-    /// `updateCrystals` or `updateExp`. It is stored first and sent unchanged until the server answers, in a later
-    /// run too, and the server counts it once. Nothing is kept without a user id.
+    /// `updateCrystals` or `updateExp`. It is stored first and sent unchanged until the server has answered without
+    /// failing, in a later run too, and the server counts it once. Nothing is kept without a user id.
     void grant(const protocol::Action& credit, std::int64_t amount);
     /// Sends again what an earlier run granted and the server never answered.
     void resumeGrants();
