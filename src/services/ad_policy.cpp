@@ -3,7 +3,8 @@
 #include "base/numbers.h"
 #include "engine/stage.h"
 #include "platform/clock.h"
-#include "services/server_api.h"
+#include "protocol/actions/account.h"
+#include "services/payments.h"
 #include "services/services.h"
 #include "services/showtime.h"
 #include "shell/analytics.h"
@@ -16,6 +17,8 @@
 
 namespace brambek {
 namespace {
+
+namespace actions = protocol::actions;
 
 constexpr int adViewMs = 5000;
 constexpr std::int64_t secondsPerDay = 86'400;
@@ -33,22 +36,25 @@ std::optional<std::int64_t> amountOf(const Settings& settings, std::string_view 
     return parseInt64(settings.getText(name));
 }
 
+// The dialog shows the reward as soon as it hears of it, so it is granted as a purchase is: kept until the server
+// has it. The coins are not fetched again afterwards, and the experience is.
 void payBalance(Services& services) {
     Settings& settings = services.settings;
     services.analytics.logEvent("receivedFreeEnergyForVideo");
-    if (const auto coins = amountOf(settings, "balance_change")) incrementBalanceOnTheServer(services, *coins, true);
+    if (const auto coins = amountOf(settings, "balance_change"))
+        services.payments.grant(actions::updateBalance, *coins);
     if (const std::int64_t crystals = settings.getNumber("cr_change"); crystals != 0) {
         settings.setSetting("cr_change", 0);
-        incrementCrystalsOnTheServer(services, crystals, true);
+        services.payments.grant(actions::updateCrystals, crystals);
     }
 }
 
 void payExp(Services& services) {
     Settings& settings = services.settings;
-    if (const auto exp = amountOf(settings, "exp_change")) incrementExpOnTheServer(services, *exp);
+    if (const auto exp = amountOf(settings, "exp_change")) services.payments.grant(actions::updateExp, *exp);
     if (const std::int64_t coins = settings.getNumber("money_change"); coins != 0) {
         settings.setSetting("money_change", 0);
-        incrementBalanceOnTheServer(services, coins, true);
+        services.payments.grant(actions::updateBalance, coins);
     }
 }
 

@@ -10,7 +10,8 @@ namespace brambek {
 struct AdEvent;
 struct Services;
 
-/// The reward has been sent to the server; the answers are still to come, and the balance is not fetched again.
+/// The reward is on its way to the server, which will have it however long that takes. The balance is not fetched
+/// again.
 struct RewardedVideoSuccess {
     static constexpr std::string_view name = "rewardedVideoSuccess";
 };

@@ -16,6 +16,7 @@
 namespace brambek {
 namespace {
 
+// Only the newest bodies go into an error report, so a run of days keeps no more than these in memory.
 constexpr std::size_t historyLimit = 200;
 
 std::string withPasswordMasked(std::string_view body) {

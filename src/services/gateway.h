@@ -17,15 +17,16 @@ namespace brambek {
 
 struct Shell;
 
-/// How a request ended. A gateway's body counts as its reply whatever the status is.
+/// How a request ended. A gateway's body counts as its reply whatever the status is: a server may answer with an
+/// error status and a sound body. So a body is checked where it is decoded, and an error page changes nothing.
 struct Reply {
     /// No answer came at all. The status is then 0 and the body empty.
     bool isError = false;
     int status = 0;
     std::string body{};
 
-    /// For an action whose body is not read.
-    bool succeeded() const { return !isError && status < 400; }
+    /// For an action whose body is not read: an answer came and it is not empty, whatever its status.
+    bool succeeded() const { return !isError && !body.empty(); }
     /// Null unless the body is JSON.
     Json json() const { return Json::decode(body); }
     std::optional<double> number() const;

@@ -47,6 +47,7 @@ void Payments::init() {
     services_.stage.enterFrame.connect(*this, [this] { store_.poll(); });
     store_.init(ownedBy(*this, [this](const StoreEvent& event) { transactionCallback(event); }));
     loadProducts();
+    settlements_.resumeGrants();
 }
 
 std::string Payments::localPrice(std::string_view name) const {

@@ -52,6 +52,9 @@ public:
     /// `purchasePostListener` is called after the first product that is restored, if any is.
     void restoreGame(Callback purchasePostListener);
 
+    /// Sees that a reward the player has been shown reaches the server, as a purchase does (`Settlements::grant`).
+    void grant(const protocol::Action& credit, std::int64_t amount) { settlements_.grant(credit, amount); }
+
 private:
     void loadProducts();
     void productListener(const std::vector<StoreProduct>& products);

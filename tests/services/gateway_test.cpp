@@ -151,11 +151,40 @@ TEST_F(GatewayTest, LeavingASceneDropsListenersButNotACredit) {
     EXPECT_TRUE(game.gateway.networkRequestsActivePostBody().empty());
 }
 
-TEST_F(GatewayTest, AnErrorStatusIsNoSuccessButItsBodyIsStillAReply) {
+TEST_F(GatewayTest, AnErrorStatusStillBringsTheFollowUpAndItsBodyIsStillAReply) {
+    int called = 0;
+    const Callback count = [&] { ++called; };
+    const struct {
+        std::string_view action;
+        Callback send;
+        std::vector<std::string_view> followUps;
+    } cases[] = {
+        {"updateBalance", [&] { incrementBalanceOnTheServer(game, 5); }, {"getBalanceAndCrystals"}},
+        {"updateExp", [&] { incrementExpOnTheServer(game, 5); }, {"getUserExp"}},
+        {"purchaseVisual", [&] { purchaseVisual(game); }, {"getUserCardsWDict"}},
+        {"purchaseStarterPack",
+         [&] { purchaseStarterPack(game, 4); },
+         {"getBalanceAndCrystals", "updateUserStatus", "getUserCardsWDict"}},
+        {"removeAvatar", [&] { removeAvatar(game, owner, count); }, {}},
+        {"rewardsAccepted", [&] { rewardsAccepted(game, 3, owner, count); }, {}},
+    };
+    for (const auto& [action, send, followUps] : cases) {
+        games.answer(std::string(action), "server error", 503);
+        called = 0;
+        link.requests.clear();
+        send();
+        settle();
+        for (const std::string_view followUp : followUps) EXPECT_EQ(games.sent(followUp).size(), 1U) << action;
+        EXPECT_EQ(called, followUps.empty() ? 1 : 0) << action;
+    }
+
+    // An error page is no balance, but a sound body is one whatever the status.
     const auto& refreshes = heard<UpdateBalance>();
-    incrementBalanceOnTheServer(game, -10'001);
+    games.answer("getBalanceAndCrystals", "<html>502 Bad Gateway</html>", 502);
+    getBalance(game);
     settle();
     EXPECT_TRUE(refreshes.empty());
+    EXPECT_EQ(game.settings.getSettingSecured("balance"), "10000");
 
     games.answer("getBalanceAndCrystals", R"({"balance": "9000000000.5", "crystals": "many"})", 500);
     getBalance(game);

@@ -2,6 +2,7 @@
 
 #include "base/strings.h"
 #include "screens/shop/web_page.h"
+#include "services/ad_policy.h"
 #include "shell/event_dispatcher.h"
 #include "tests/shop/shop_games.h"
 
@@ -120,6 +121,48 @@ TEST(Payments, UseTheStoredOrderForAPurchaseThatTheGameNeverHeardOf) {
 
     EXPECT_EQ(games.account().crystals, 130);
     EXPECT_EQ(heard, "to Ann");
+}
+
+TEST(RewardedVideos, PayOnceThoughTheServerWasOutOfReachOrItsAnswerWasLost) {
+    enum class Trouble { unreachable, unreachableUntilARestart, answerLost, serverFailing };
+    for (const Trouble trouble :
+         {Trouble::unreachable, Trouble::unreachableUntilARestart, Trouble::answerLost, Trouble::serverFailing}) {
+        SCOPED_TRACE(static_cast<int>(trouble));
+        ShopGames games;
+        const standin::Account before = games.account();
+        if (trouble == Trouble::answerLost || trouble == Trouble::serverFailing) {
+            // The server takes each credit and its answer never arrives, or it fails before taking it.
+            games.client().link.intercept = [&, trouble](const HttpRequest& request) -> std::optional<HttpResponse> {
+                if (!contains(request.body, "action=update")) return std::nullopt;
+                if (trouble == Trouble::serverFailing) return HttpResponse{.status = 500, .body = "server error"};
+                games.standin().handle({"POST", "/brambek/gateway.php", {}, request.body});
+                return HttpResponse::failure("lost");
+            };
+        } else {
+            games.run("link down");
+        }
+        // The advertisements start a few seconds after the game.
+        games.wait(5000);
+        showVideoForBalance(games.game(), 2500, 1);
+        games.run("until key test_ad \n gone key test_ad \n wait 500");
+        showVideoForExp(games.game(), 40, 200);
+        games.run("until key test_ad \n gone key test_ad \n wait 500");
+        ASSERT_EQ(games.game().settings.getInt("rewarded_shown_total"), 2);
+
+        if (trouble == Trouble::unreachableUntilARestart) games.run("restart");
+        games.client().link.intercept = {};
+        games.run("link up \n wait 35000");
+        EXPECT_EQ(games.account().coins, before.coins + 2700);
+        EXPECT_EQ(games.account().crystals, before.crystals + 1);
+        EXPECT_EQ(games.account().experience, before.experience + 40);
+        EXPECT_EQ(games.stored("balance"), before.coins + 2700);
+        EXPECT_EQ(games.stored("crystals"), before.crystals + 1);
+        EXPECT_EQ(games.game().player.playerScore, before.experience + 40);
+
+        const std::size_t credits = games.sent("updateBalance").size();
+        games.run("restart \n wait 3000");
+        EXPECT_EQ(games.sent("updateBalance").size(), credits) << "what the server has is not sent again";
+    }
 }
 
 TEST(Premium, IsLoweredByAPurchaseButNotByARestoreAndRunsOut) {

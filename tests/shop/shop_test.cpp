@@ -1,4 +1,7 @@
+#include "screens/common/counting_header_bar.h"
 #include "screens/shop/premium_window.h"
+#include "services/ad_policy.h"
+#include "shell/event_dispatcher.h"
 #include "tests/shop/shop_games.h"
 
 namespace brambek {
@@ -138,6 +141,28 @@ TEST(FreeCoins, PayFiveStagesAndThenLockForFourHours) {
 
     games.run("skip 4 hours \n until image step-first-current 2000");
     EXPECT_EQ(games.game().settings.getInt("rewarded_waiting_time"), 0);
+}
+
+TEST(FreeCoins, CountUpAndFlyOnlyForAStageThatWasTapped) {
+    ShopGames games;
+    games.open(shopTab::freeCoins);
+    const Scope owner;
+    int countUps = 0;
+    games.game().eventDispatcher.on<AnimateBalance>(owner, [&] { ++countUps; });
+    games.wait(3000);
+
+    // A video that this tab did not offer still moves the ladder on.
+    showVideoForBalance(games.game(), 2500, 0);
+    games.run("until key test_ad \n gone key test_ad \n wait 500");
+    EXPECT_EQ(countUps, 0);
+    EXPECT_EQ(games.game().settings.getInt("rewarded_index"), 2);
+    EXPECT_TRUE(games.sees("image step-first-completed"));
+
+    games.run("tap image -current \n until key test_ad \n gone key test_ad \n wait 500");
+    EXPECT_EQ(countUps, 1);
+    games.run("wait 3000");
+    EXPECT_EQ(games.game().settings.getInt("rewarded_index"), 3);
+    EXPECT_EQ(games.stored("balance"), ShopGames::startingCoins + 7500);
 }
 
 TEST(PremiumWindow, SellsTheChosenPeriodAndGreysTheTierThatIsOwned) {

@@ -127,6 +127,8 @@ void FreeCoins::onVideoWatched() {
         settings.setSetting(lockOutSetting, game_.platform.clock.unixSeconds() + lockOutSeconds);
     });
 
+    // A video that no stage of this tab asked for, or whose stage has gone, has no coins to fly.
+    if (!tappedPicture_) return showNextStage();
     isAnimatingBalance_ = true;
     const std::int64_t coins = settings.getNumber("balance_change");
     game_.eventDispatcher.dispatch(AnimateBalance{.value = coins, .interval = flightSeconds});
