@@ -230,6 +230,7 @@ void Online::wrapper(std::string_view json) {
     } else if (message->action == MessageID::ping) {
         networkAvailable_ = true;
         msOffline_ = 0;
+        lastEchoAt_ = services_.stage.now();
     }
 }
 

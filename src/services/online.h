@@ -78,6 +78,9 @@ public:
     bool isOnline() const { return isOnline_; }
     /// The channel that is subscribed, or being subscribed; empty when there is none.
     const std::string& currentChannel() const { return current_.channel; }
+    /// When this instance last heard its own ping come back, on the stage's clock; empty before the first time. Until
+    /// it moves on, silence from the others on the channel says nothing about them.
+    std::optional<double> lastEchoAt() const { return lastEchoAt_; }
 
     /// This instance's name in its messages, new in every run.
     const std::string ownerID;
@@ -122,6 +125,7 @@ private:
     /// The last ping has come back.
     bool networkAvailable_ = false;
     double msOffline_ = 0;
+    std::optional<double> lastEchoAt_;
     /// When the answers stopped, once that has led to reconnecting. Failed attempts do not move it.
     std::optional<double> outageStart_;
     /// A forced reconnection is still to be announced.

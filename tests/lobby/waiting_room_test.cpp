@@ -145,6 +145,33 @@ TEST(WaitingRoom, AGuestWhoseLinkWasLongDownComesBackAndPlays) {
     }
 }
 
+TEST(WaitingRoom, AGuestWhoCannotBeHeardGivesUpTheSeatUntilBack) {
+    Room room(4, 2);
+    const auto lastSeatChange = [&room] {
+        return std::pair(room.lastSent("addOrRemoveUserToLobby", "opponentID"),
+                         room.lastSent("addOrRemoveUserToLobby", "p2"));
+    };
+    const std::string absent = std::to_string(room.user(2));
+    room.on(2, "link down");
+    room.wait(15000);
+    EXPECT_EQ(lastSeatChange(), std::pair(absent, std::string("-1")));
+    for (const int number : {3, 4}) room.on(number, "join");
+    room.wait(20000);
+    for (const int number : {1, 3, 4}) EXPECT_TRUE(room.isInRoom(number)) << number;
+
+    room.on(2, {"link up", "wait 10000"});
+    EXPECT_EQ(lastSeatChange(), std::pair(absent, std::string("1")));
+    const auto seats = globalSeats(room);
+    EXPECT_THAT(std::set(seats.begin(), seats.end()), ElementsAre(1, 2, 3, 4));
+}
+
+TEST(WaitingRoom, AHostWhoseLinkWasDownKeepsTheGuests) {
+    Room room(4, 2);
+    room.on(1, {"wait 5000", "link down", "wait 20000", "link up", "wait 10000"});
+    for (const int number : {3, 4}) room.on(number, "join");
+    EXPECT_THAT(globalSeats(room), ElementsAre(1, 3, 2, 4));
+}
+
 TEST(WaitingRoom, OnANarrowScreenALongNameTakesTwoLinesAndTheCountdownAndTheNotesKeepClear) {
     LobbyGames room(4, 1024);
     room.game(3).player.playerName = "The Magnificent Ivan of Tula";

@@ -25,6 +25,10 @@ using protocol::PlayerEntry;
 constexpr double heartbeatMs = 20'000;
 /// However many players enter the lobby, they get one answer in this time.
 constexpr double tableInfoPauseMs = 5000;
+/// Every guest pings the channel as often as the host does. One not heard for this long, while the host hears itself,
+/// has lost the link (their own connection starts again after as long), and gives up the seat: the others would
+/// otherwise start a match that waits for them.
+constexpr double silentGuestMs = 3 * Online::table.pingPeriodMs;
 
 class Host : public Room {
 public:
@@ -54,9 +58,17 @@ private:
         if (!subscribe()) return;
         services_.onlineSecond.publish(MessageID::game_created);
         services_.stage.timers.every(whileOpen_, heartbeatMs, [this] { iAmOnline(services_, tableID_); });
+        services_.stage.timers.every(whileOpen_, Online::table.pingPeriodMs, [this] { releaseSilentGuests(); });
+        // The host's own outage silenced everybody; the guests are given their time again.
+        services_.eventDispatcher.on<UserReconnected>(whileOpen_, [this] {
+            for (auto& [uID, guest] : guests_) guest.heardAt = services_.stage.now();
+        });
     }
 
     void hear(const Envelope& message) override {
+        for (auto& [uID, guest] : guests_) {
+            if (guest.sender == message.ownerID) guest.heardAt = services_.stage.now();
+        }
         if (message.action == MessageID::take_me_in) considerRequest(message);
         if (message.action == MessageID::i_am_outta) releaseSeat(message);
     }
@@ -67,6 +79,11 @@ private:
         const bool isSeated = std::ranges::count(players(), entry->uID, &PlayerEntry::uID) > 0;
         const bool isListed = std::ranges::count(services_.session.blacklistedPlayers, entry->uID) > 0;
         if (!isSeated && !isListed && !isFull()) return admit(std::move(*entry), request.ownerID);
+        // A guest who is back from an outage asks again, and is told that the seat is still theirs.
+        if (const auto guest = guests_.find(entry->uID);
+            guest != guests_.end() && guest->second.sender == request.ownerID) {
+            return publishList();
+        }
 
         Json refusal = Json::object({{"uID", entry->uID}, {"dID", request.ownerID}});
         if (isListed && !isSeated) refusal.set("bl", true);
@@ -74,7 +91,7 @@ private:
     }
 
     void admit(PlayerEntry entry, const std::string& sender) {
-        senders_[entry.uID] = sender;
+        guests_[entry.uID] = {sender, services_.stage.now()};
         entry.slot.reset();
         Players list = players();
         list.push_back(entry);
@@ -83,24 +100,42 @@ private:
     }
 
     void releaseSeat(const Envelope& farewell) {
-        const auto seat = senders_.find(protocol::readUserID(farewell.value["uID"]).value_or(0));
-        if (seat == senders_.end() || seat->second != farewell.ownerID) return;
+        const auto seat = guests_.find(protocol::readUserID(farewell.value["uID"]).value_or(0));
+        if (seat != guests_.end() && seat->second.sender == farewell.ownerID) release(seat->first);
+    }
 
+    /// True when somebody had to go.
+    bool releaseSilentGuests() {
+        const auto echo = services_.online.lastEchoAt();
+        std::vector<protocol::UserID> silent;
+        for (const auto& [uID, guest] : guests_) {
+            if (echo && *echo - guest.heardAt > silentGuestMs) silent.push_back(uID);
+        }
+        for (const protocol::UserID uID : silent) release(uID);
+        return !silent.empty();
+    }
+
+    void release(protocol::UserID uID) {
         Players list = players();
-        const auto leaver = std::ranges::find(list, seat->first, &PlayerEntry::uID);
+        const auto leaver = std::ranges::find(list, uID, &PlayerEntry::uID);
+        if (leaver == list.end()) return;
         const int position = static_cast<int>(leaver - list.begin()) + 1;
-        addOrRemoveUserToLobby(services_, leaver->uID, position, tableID_, SeatChange::left);
+        addOrRemoveUserToLobby(services_, uID, position, tableID_, SeatChange::left);
         list.erase(leaver);
-        senders_.erase(seat);
+        guests_.erase(uID);
         publishPlayers(std::move(list));
         services_.eventDispatcher.dispatch(PlayerExitedFromTable{});
     }
 
     void publishPlayers(Players list) {
         setPlayers(std::move(list));
-        services_.online.publish(MessageID::list_of_players, Json::object({{"players", protocol::toJson(players())}}));
+        publishList();
         services_.stage.timers.cancel(tableInfo_);
         publishTableInfo();
+    }
+
+    void publishList() {
+        services_.online.publish(MessageID::list_of_players, Json::object({{"players", protocol::toJson(players())}}));
     }
 
     void scheduleTableInfo() {
@@ -120,6 +155,7 @@ private:
     }
 
     void countdownEnded() override {
+        if (releaseSilentGuests()) return;
         const Players seats = seatOrder();
         services_.online.publish(MessageID::start_game,
                                  Json::object({{"playersList", protocol::toJson(seats)}, {"battleID", tableID_}}));
@@ -144,8 +180,13 @@ private:
 
     const protocol::TableOptions options_;
     Request creation_;
-    /// Who took each guest's seat, and alone may give it up.
-    std::map<protocol::UserID, std::string> senders_;
+    struct Guest {
+        /// Who took the seat, and alone may give it up.
+        std::string sender;
+        /// When anything was last heard from them.
+        double heardAt = 0;
+    };
+    std::map<protocol::UserID, Guest> guests_;
     /// When the lobby was last answered; before that, when it first asked.
     std::optional<double> lastTableInfo_;
     TimerId tableInfo_{};

@@ -25,16 +25,20 @@ public:
     void open() override {
         findPlayerActiveGame(services_, whileOpen_, [this](const ActiveGame& active) {
             if (!active.id.empty()) return returnTo(active);
-            if (subscribe()) services_.online.publish(MessageID::take_me_in, protocol::toJson(ownEntry()));
+            if (subscribe()) askForSeat();
         });
         services_.eventDispatcher.on<UserReconnected>(whileOpen_, [this] { catchUp(); });
     }
 
 private:
-    /// The host may have started the match while the link was down, and the others wait for this player there.
+    void askForSeat() { services_.online.publish(MessageID::take_me_in, protocol::toJson(ownEntry())); }
+
+    /// The host may have started the match while the link was down, and the others wait for this player there. Or the
+    /// host gave the seat up, not having heard from this player: then it is asked for again.
     void catchUp() {
         findPlayerActiveGame(services_, whileOpen_, [this](const ActiveGame& active) {
-            if (active.isRunning && active.id == tableID_) returnTo(active);
+            if (active.isRunning && active.id == tableID_) return returnTo(active);
+            askForSeat();
         });
     }
 
