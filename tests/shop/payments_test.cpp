@@ -2,6 +2,7 @@
 
 #include "base/strings.h"
 #include "screens/shop/web_page.h"
+#include "services/account_switch.h"
 #include "services/ad_policy.h"
 #include "shell/event_dispatcher.h"
 #include "tests/shop/shop_games.h"
@@ -163,6 +164,26 @@ TEST(RewardedVideos, PayOnceThoughTheServerWasOutOfReachOrItsAnswerWasLost) {
         games.run("restart \n wait 3000");
         EXPECT_EQ(games.sent("updateBalance").size(), credits) << "what the server has is not sent again";
     }
+}
+
+TEST(RewardedVideos, PayTheAccountThatWatchedThoughAnotherHasLoggedInSince) {
+    ShopGames games;
+    const standin::Account watcher = games.account();
+    const standin::Accounts& accounts = games.standin().accounts;
+    const protocol::UserID other = games.standin().accounts.create("Other", games.game().player.device_id);
+    const std::int64_t othersCoins = accounts.find(other)->coins;
+
+    games.run("link down \n wait 5000");
+    showVideoForBalance(games.game(), 2500, 1);
+    games.run("until key test_ad \n gone key test_ad \n wait 500");
+    switchAccount(games.game(), {.id = other});
+    games.run("restart \n link up \n wait 35000");
+
+    EXPECT_EQ(accounts.find(watcher.id)->coins, watcher.coins + 2500);
+    EXPECT_EQ(accounts.find(watcher.id)->crystals, watcher.crystals + 1);
+    EXPECT_EQ(accounts.find(other)->coins, othersCoins);
+    EXPECT_EQ(games.game().player.userID, other);
+    EXPECT_EQ(games.stored("balance"), othersCoins);
 }
 
 TEST(Premium, IsLoweredByAPurchaseButNotByARestoreAndRunsOut) {
