@@ -1,5 +1,6 @@
 #include "engine/stage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ranges>
 
@@ -20,6 +21,17 @@ constexpr float tallestSingle = 960;
 Vec2 contentSizeFor(Vec2 surface) {
     return {std::clamp(std::round(Stage::contentHeight * surface.x / surface.y), narrowest, widest),
             Stage::contentHeight};
+}
+
+/// Where the node stands in the drawing order: its place among its siblings, and that of each ancestor, from the root
+/// down. Of two places, the greater is drawn above.
+std::vector<std::size_t> drawingPlace(const Node& node) {
+    std::vector<std::size_t> place;
+    for (const Node* each = &node; each->parent(); each = each->parent()) {
+        place.push_back(each->parent()->indexOf(*each));
+    }
+    std::ranges::reverse(place);
+    return place;
 }
 
 }  // namespace
@@ -77,15 +89,20 @@ void Stage::input(const InputEvent& event) {
     });
 }
 
-void Stage::onBackKey(const Owner& owner, std::function<bool()> listener) {
-    std::erase_if(backListeners_, [](const BackListener& each) { return !each.life; });
-    backListeners_.push_back({owner.life(), std::move(listener)});
+void Stage::onBackKey(const Node& owner, std::function<bool()> listener) {
+    std::erase_if(backListeners_, [](const BackListener& each) { return !each.owner; });
+    backListeners_.push_back({owner, std::move(listener)});
 }
 
 void Stage::pressBack() {
-    const auto listeners = backListeners_;
-    for (const BackListener& each : listeners | std::views::reverse) {
-        if (each.life && each.listener()) return;
+    // A window may be made beneath one that was opened before it, so the order of making alone does not do.
+    std::vector<std::pair<std::vector<std::size_t>, BackListener>> offers;
+    for (const BackListener& each : backListeners_ | std::views::reverse) {
+        if (each.owner) offers.emplace_back(drawingPlace(*each.owner), each);
+    }
+    std::ranges::stable_sort(offers, std::ranges::greater{}, &decltype(offers)::value_type::first);
+    for (const auto& [place, each] : offers) {
+        if (each.owner && each.listener()) return;
     }
 }
 

@@ -56,8 +56,9 @@ public:
     void input(const InputEvent& event);
     bool isSuspended() const { return suspended_; }
 
-    /// Offers the back key to the newest listener first, until one returns true.
-    void onBackKey(const Owner& owner, std::function<bool()> listener);
+    /// Offers the back key until one listener returns true: first to that of the node drawn on top, and among those of
+    /// one node to the newest. The listener lives as long as the node.
+    void onBackKey(const Node& owner, std::function<bool()> listener);
     TextField* keyboardFocus() const;
     /// Null takes the keyboard from the field that has it.
     void setKeyboardFocus(TextField* field);
@@ -85,7 +86,7 @@ private:
     friend class Group;
 
     struct BackListener {
-        Life life;
+        Handle<const Node> owner;
         std::function<bool()> listener;
     };
 

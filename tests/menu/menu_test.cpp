@@ -115,6 +115,11 @@ TEST_F(ConnectedMenu, TheNotificationPromptStandsOverTheNews) {
     games.run("tap key sure \n gone key allow_notifications 600");
     EXPECT_THAT(games.client().device.requestedPermissions, ElementsAre(Permission::notifications));
     EXPECT_TRUE(games.sees("key doNotShow"));
+
+    games.run("setting allow_notifications_request 0 \n restart \n until scene menu \n wait 1000");
+    ASSERT_TRUE(games.sees("key allow_notifications"));
+    games.run("back \n gone key allow_notifications 600");
+    EXPECT_TRUE(games.sees("key doNotShow")) << "the back key closes the window on top";
 }
 
 }  // namespace

@@ -49,6 +49,14 @@ TEST_F(Collection, ATapChoosesAndADragDoesNot) {
     EXPECT_EQ(game.settings.getSetting("onlineCreateGameFace"), std::nullopt) << "no face is owned";
 }
 
+TEST_F(Collection, ATapOnABacksCornerByTheNextEyeChoosesThatBack) {
+    open();
+    tap(back(1));
+    tap(back(0) + Vec2{62, -84});
+    EXPECT_EQ(game.settings.getInt("card"), 12);
+    EXPECT_FALSE(isBackHidden(game, 23));
+}
+
 TEST_F(Collection, AHiddenBackGivesUpItsSlotUntilAllAreShown) {
     open();
     tap(eye(1));

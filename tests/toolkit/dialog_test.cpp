@@ -43,9 +43,12 @@ TEST_F(Dialogs, AShieldKeepsItsOwnButtonsStillDuringTheFadeIn) {
 TEST_F(Dialogs, BackClosesOnlyTheTopOne) {
     const Handle<Dialog> lower = openDialog<ClosableWindow>(game);
     const Handle<Dialog> upper = openDialog<ClosableWindow>(game);
+    // Made last, but in the screen, beneath the other two.
+    const Handle<Dialog> inScreen = screen().add<ClosableWindow>(game);
     games.run("back \n back \n wait 600");
     EXPECT_TRUE(lower);
     EXPECT_FALSE(upper);
+    EXPECT_TRUE(inScreen);
 }
 
 TEST_F(Dialogs, NoBlockerIsLeftOverTheNextScene) {

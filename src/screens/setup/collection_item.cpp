@@ -85,7 +85,11 @@ void CollectionItem::addEye() {
     const auto showVisibility = [this] { alpha = isBackHidden(game, id) ? hiddenAlpha : 1; };
     showVisibility();
     addPicture({.image = "images/appearance/eye-act", .at = eyeAt, .size = eyeSize});
-    addTapArea(eyeAt, eyeSize * 1.5f, [this, showVisibility] {
+    // Half again the eye's size, but for the side by the back before this one, which it would reach into.
+    const Vec2 zone = eyeSize * 1.5f;
+    const float left = eyeAt.x - eyeSize.x / 2;
+    const float right = eyeAt.x + zone.x / 2;
+    addTapArea({(left + right) / 2, eyeAt.y}, {right - left, zone.y}, [this, showVisibility] {
         setBackHidden(game, id, !isBackHidden(game, id));
         showVisibility();
     });
