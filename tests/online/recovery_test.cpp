@@ -354,5 +354,31 @@ TEST(OnlineGaps, AFailedReconnectDuringADealsResultsHoldsThemWhereTheyStand) {
     EXPECT_TRUE(games.soon([&] { return games.agree() && games.status(2) != "results"; }));
 }
 
+/// A deal's results that are cut short stay in view until something takes their place.
+TEST(OnlineGaps, ADealsResultsCutShortStayUntilTheSnapshotOrTheExitNotice) {
+    for (const bool givesUp : {false, true}) {
+        SCOPED_TRACE(givesUp ? "the connection is given up" : "a snapshot is asked for");
+        OnlineGames games;
+        games.sitDown({.permanentTrumpActive = true, .permanentTrump = 1});
+        games.autoplay(true);
+        ASSERT_TRUE(games.soon([&] { return games.sees("key got_scores", 2); }, matchLimitMs));
+        games.loseIncoming[2] = loseAll(SyncInfo::id);
+        EventDispatcher& bus = games.game(2).eventDispatcher;
+        if (givesUp) {
+            bus.dispatch(UserDisconnected{});
+        } else {
+            bus.dispatch(UserReconnected{});
+        }
+        games.wait(4000);
+        EXPECT_TRUE(games.sees("key got_scores", 2));
+        EXPECT_FALSE(games.sees("key total_score", 2));
+        EXPECT_EQ(games.sees("key too_long_in_offline", 2), givesUp);
+        if (givesUp) continue;
+
+        games.loseIncoming[2] = {};
+        EXPECT_TRUE(games.soon([&] { return games.agree() && !games.sees("key got_scores", 2); }));
+    }
+}
+
 }  // namespace
 }  // namespace brambek
