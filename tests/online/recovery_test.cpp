@@ -354,6 +354,34 @@ TEST(OnlineGaps, AFailedReconnectDuringADealsResultsHoldsThemWhereTheyStand) {
     EXPECT_TRUE(games.soon([&] { return games.agree() && games.status(2) != "results"; }));
 }
 
+TEST(OnlineGaps, AClockThatNamesAnotherSeatDuringAnExchangeLeavesTheQuestionToTheOneAsked) {
+    OnlineGames games;
+    games.sitDown();
+    int asked = 0;
+    while (!asked) {
+        games.autoplay(true);
+        ASSERT_TRUE(games.soon([&] { return games.status(1) == "ask_player_to_exchange"; }, matchLimitMs));
+        games.autoplay(false);
+        if (games.status(1) == "ask_player_to_exchange") asked = games.mover();
+    }
+    const int other = asked % 4 + 1;
+    const auto namesOther = [other](const Envelope& message) {
+        return message.action == YourTurnID::id && message.value["wPIMT"].asInt() != other;
+    };
+    for (const int number : OnlineGames::everyone) games.loseIncoming[number] = namesOther;
+    const table::TableReport seen = games.report(asked);
+    games.announce(toEnvelope(YourTurnID{.stamp = {seen.online->turnID, seen.state.round},
+                                         .wPIMT = static_cast<GlobalSeat>(other),
+                                         .tL = 20,
+                                         .tLL = 30}));
+    games.wait(2000);
+    EXPECT_EQ(games.mover(), asked);
+
+    games.autoplay(true);
+    EXPECT_TRUE(games.soon([&] { return games.agree() && games.status(1) != "ask_player_to_exchange"; }));
+    EXPECT_EQ(games.count(MessageID::sync), 0);
+}
+
 /// A deal's results that are cut short stay in view until something takes their place.
 TEST(OnlineGaps, ADealsResultsCutShortStayUntilTheSnapshotOrTheExitNotice) {
     for (const bool givesUp : {false, true}) {
