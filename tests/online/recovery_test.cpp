@@ -354,5 +354,59 @@ TEST(OnlineGaps, AFailedReconnectDuringADealsResultsHoldsThemWhereTheyStand) {
     EXPECT_TRUE(games.soon([&] { return games.agree() && games.status(2) != "results"; }));
 }
 
+TEST(OnlineGaps, AClockThatNamesAnotherSeatDuringAnExchangeLeavesTheQuestionToTheOneAsked) {
+    OnlineGames games;
+    games.sitDown();
+    int asked = 0;
+    while (!asked) {
+        games.autoplay(true);
+        ASSERT_TRUE(games.soon([&] { return games.status(1) == "ask_player_to_exchange"; }, matchLimitMs));
+        games.autoplay(false);
+        if (games.status(1) == "ask_player_to_exchange") asked = games.mover();
+    }
+    const int other = asked % 4 + 1;
+    const auto namesOther = [other](const Envelope& message) {
+        return message.action == YourTurnID::id && message.value["wPIMT"].asInt() != other;
+    };
+    for (const int number : OnlineGames::everyone) games.loseIncoming[number] = namesOther;
+    const table::TableReport seen = games.report(asked);
+    games.announce(toEnvelope(YourTurnID{.stamp = {seen.online->turnID, seen.state.round},
+                                         .wPIMT = static_cast<GlobalSeat>(other),
+                                         .tL = 20,
+                                         .tLL = 30}));
+    games.wait(2000);
+    EXPECT_EQ(games.mover(), asked);
+
+    games.autoplay(true);
+    EXPECT_TRUE(games.soon([&] { return games.agree() && games.status(1) != "ask_player_to_exchange"; }));
+    EXPECT_EQ(games.count(MessageID::sync), 0);
+}
+
+/// A deal's results that are cut short stay in view until something takes their place.
+TEST(OnlineGaps, ADealsResultsCutShortStayUntilTheSnapshotOrTheExitNotice) {
+    for (const bool givesUp : {false, true}) {
+        SCOPED_TRACE(givesUp ? "the connection is given up" : "a snapshot is asked for");
+        OnlineGames games;
+        games.sitDown({.permanentTrumpActive = true, .permanentTrump = 1});
+        games.autoplay(true);
+        ASSERT_TRUE(games.soon([&] { return games.sees("key got_scores", 2); }, matchLimitMs));
+        games.loseIncoming[2] = loseAll(SyncInfo::id);
+        EventDispatcher& bus = games.game(2).eventDispatcher;
+        if (givesUp) {
+            bus.dispatch(UserDisconnected{});
+        } else {
+            bus.dispatch(UserReconnected{});
+        }
+        games.wait(4000);
+        EXPECT_TRUE(games.sees("key got_scores", 2));
+        EXPECT_FALSE(games.sees("key total_score", 2));
+        EXPECT_EQ(games.sees("key too_long_in_offline", 2), givesUp);
+        if (givesUp) continue;
+
+        games.loseIncoming[2] = {};
+        EXPECT_TRUE(games.soon([&] { return games.agree() && !games.sees("key got_scores", 2); }));
+    }
+}
+
 }  // namespace
 }  // namespace brambek

@@ -141,7 +141,9 @@ void Intake::handle(const YourTurnID& turn) {
     TurnClock& clock = flow_.presentation.clock;
     clock.playerTimers[seat] = turn.tL;
     clock.playerTimersLimits[seat] = turn.tLL;
-    if (seat != match_.state.whatPlayerIsMakingTurn) flow_.proceedToNextPlayer(seat);
+    // A server may time an exchange on another seat's clock, but only the one who is asked can answer.
+    const bool answerAwaited = match_.lastTrump.has_value();
+    if (seat != match_.state.whatPlayerIsMakingTurn && !answerAwaited) flow_.proceedToNextPlayer(seat);
     if (missedSomething) syncGame();
 }
 

@@ -169,11 +169,13 @@ void MatchFlow::interrupt() {
     if (results_) logWinResults("syncGame kills results chain");
     inStep_ = false;
     pacing_.cut();
-    safeRemove(results_);
+    // Held where they stand: the snapshot takes their place, and a table that is left keeps them under its notice.
+    if (results_) results_->stop();
 }
 
 void MatchFlow::restore(const TableSnapshot& snapshot) {
     interrupt();
+    safeRemove(results_);
     inStep_ = true;
     if (snapshot.round != match.state.round) presentation.panels.clearMarks();
     match.restore(snapshot);

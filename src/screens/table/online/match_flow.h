@@ -39,12 +39,13 @@ public:
     /// Gives the turn to a seat other than the one that has it.
     void proceedToNextPlayer(Seat seat);
 
-    /// The table is out of step or over: what it was showing stops, and the user can do nothing until `restore`.
+    /// The table is out of step or over: what it was showing stops, and the user can do nothing until `restore`. A
+    /// deal's results stay in view, held, until a snapshot or the next deal takes their place.
     void interrupt();
     /// Likewise, but what is being shown runs on.
     void refuseMoves() { inStep_ = false; }
     void restore(const protocol::TableSnapshot& snapshot);
-    /// Stops the countdown, and a deal's results where they stand: they stay in view until they are interrupted.
+    /// Stops the countdown, and a deal's results where they stand.
     void stopTimer();
 
     /// Messages and touches must wait.

@@ -186,8 +186,9 @@ void CardsView::collectLater(CardSet trick, Seat winner) {
 
 void CardsView::placeTaken(Card card, Seat winner) {
     CardObject& object = (*this)[card];
-    object.closeCard();
-    object.place({layout_.endTurnZone(winner)});
+    object.openCard(winner, true);
+    object.place({layout_.attackPlayerZone(winner)});
+    object.flyTo({{-layout_.width, -layout_.height}}, settleTime);
 }
 
 void CardsView::exchange(Card first, Seat firstTo, Card second, Seat secondTo) {

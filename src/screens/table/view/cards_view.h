@@ -21,7 +21,7 @@ public:
     static constexpr int trickRestTime = 2000;
     static constexpr int collectTime = 800;
     static constexpr int exchangeTime = 1500;
-    /// How long the trick of a restored table takes to settle.
+    /// How long the trick of a restored table takes to settle, and its taken cards to leave.
     static constexpr int settleTime = 200;
 
     /// Hands lie in `cardsLayer`, the trick in `tableLayer`.
@@ -53,9 +53,8 @@ public:
     /// Swaps two cards of two hands. Each ends up open or closed, and as large, as suits its new hand.
     void exchange(Card first, Seat firstTo, Card second, Seat secondTo);
 
-    /// For a table that is restored. A card of the trick lies at its seat's spot and straightens up; a taken card
-    /// goes at once, face down, to where its trick went. A snapshot may come in the middle of a turn, and the taken
-    /// tricks are not to fly across the felt face up each time.
+    /// For a table that is restored. Each of these cards starts face up at its seat's spot: a card of the trick
+    /// straightens up there, and a taken one leaves the screen at the top left.
     void placeOnTable(Card card, Seat seat);
     void placeTaken(Card card, Seat winner);
 
