@@ -167,7 +167,8 @@ void Intake::send(const TableAction& action) {
     if (!flow_.showsResults()) return;
     // The results hold the queue, so no clock message could tell that a deal's last card was lost. Its echo has to.
     game_.stage.timers.after(*this, MatchFlow::resultsWait, [this, stamp = action.stamp] {
-        if (flow_.showsResults() && !isEchoWaiting(*stamp)) syncGame();
+        // A snapshot already asked for answers this too; asking again would only use up its attempts.
+        if (flow_.showsResults() && !request_.isPending() && !isEchoWaiting(*stamp)) syncGame();
     });
 }
 
