@@ -13,11 +13,14 @@ namespace {
 
 using testing::HasSubstr;
 
-/// Runs `script` as root of its own mount namespace, with $disk a fresh file system of 4 MB and $drive the program.
+/// Runs `script` as root of its own mount namespace, with $disk a fresh file system of 4 MB inside $folder, the test's
+/// own folder, which keeps the room that the small disk lacks, and $drive the program.
 Finished onSmallDisk(const TemporaryFolder& folder, const std::string& script) {
     const std::string drive = std::filesystem::current_path().string() + "/bin/brambek-drive";
-    return runProgram(fmt::format("unshare -rm sh -c 'mount -t tmpfs -o size=4m none \"$0\" || exit 77\n{}' {} {}",
-                                  replaceAll(script, "'", "'\\''"), folder.path(), drive));
+    return runProgram(
+        fmt::format("unshare -rm sh -c 'folder=$0 disk=$0/disk drive=$1\n"
+                    "mkdir \"$disk\" && mount -t tmpfs -o size=4m none \"$disk\" || exit 77\n{}' {} {}",
+                    replaceAll(script, "'", "'\\''"), folder.path(), drive));
 }
 
 /// What the drive answered, one line each.
@@ -27,17 +30,21 @@ std::vector<std::string> answers(const Finished& finished) {
 
 TEST(Storage, AFullOrReadOnlyDiskKeepsWhatWasStoredAndSaysSoOnce) {
     const TemporaryFolder folder;
-    const Finished finished = onSmallDisk(folder, R"sh(disk=$0 drive=$1
+    const Finished finished = onSmallDisk(folder, R"sh(
         echo 'setting wins 5' | $drive --home $disk/home >/dev/null 2>&1
-        # Full while the game runs: a tap that stores fails, and the player is told.
+        # Full while the game runs: a tap that stores fails, and the player is told. The answers come back through
+        # $folder/said, so the disk fills only once the game has answered that it has settled in the menu.
+        mkfifo $folder/said
         { echo 'until scene menu'; echo 'wait 7000'
-          until [ "$(wc -l < $disk/../answers)" -ge 2 ]; do sleep 0.1; done
+          read -r answer <&3 && echo "$answer" >&4; read -r answer <&3 && echo "$answer" >&4
           dd if=/dev/zero of=$disk/fill bs=4k 2>/dev/null
           echo 'tap image main_menu/sound-'; echo 'wait 1000'; echo 'until key storage_failed 3000'
           echo 'tap key OK'; echo 'wait 1000'; echo 'tap image main_menu/sound-'; echo 'wait 1000'
           echo 'until key storage_failed 0'; echo 'setting sound'
-        } | $drive --home $disk/home > $disk/../answers 2>/dev/null
-        cat $disk/../answers
+          exec >&-  # the game ends with its commands, and its last answers follow
+          cat <&3 >&4
+        } 3<$folder/said 4>$folder/answers | $drive --home $disk/home >$folder/said 2>/dev/null
+        cat $folder/answers
         # Full at the start, and read-only: one line, and a failed start. A start that finds room in what the
         # last run left may go on.
         echo 'setting wins' | $drive --home $disk/home || echo "full $?"

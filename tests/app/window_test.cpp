@@ -21,7 +21,9 @@ protected:
     void SetUp() override {
         if (runProgram("command -v Xvfb").status != 0) GTEST_SKIP() << "Xvfb is not installed";
         const std::string announced = home.path() + "/display";
-        server_.emplace(fmt::format("Xvfb -displayfd 3 -screen 0 1600x900x24 -noreset 3>{} 2>/dev/null", announced));
+        // Without a socket file it leaves nothing in the system's temporary folder; clients find it all the same.
+        server_.emplace(
+            fmt::format("Xvfb -displayfd 3 -screen 0 1600x900x24 -noreset -nolisten unix 3>{} 2>/dev/null", announced));
         ASSERT_TRUE(eventually([&] { return readWholeFile(announced).value_or("").ends_with('\n'); }));
         setenv("DISPLAY", fmt::format(":{}", trim(*readWholeFile(announced))).c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);

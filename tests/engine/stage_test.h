@@ -8,6 +8,7 @@
 #include "engine/stage.h"
 #include "platform/headless.h"
 #include "platform/input.h"
+#include "tests/support/scratch_folder.h"
 
 namespace brambek {
 
@@ -34,7 +35,8 @@ protected:
         return [this, word] { log += word; };
     }
 
-    HeadlessPlatform headless{FolderPaths::under(testing::TempDir(), BRAMBEK_RESOURCES)};
+    ScratchFolder home;
+    HeadlessPlatform headless{FolderPaths::under(home.path(), BRAMBEK_RESOURCES)};
     Platform platform = headless.platform();
     Problems problems;
     Stage stage{platform, problems, {1366, 768}};

@@ -6,6 +6,7 @@
 #include "protocol/actions/visuals.h"
 #include "standin/server/resources.h"
 #include "tests/standin/standin_fixture.h"
+#include "tests/support/temporary_folder.h"
 
 namespace brambek::standin {
 namespace {
@@ -50,9 +51,8 @@ TEST_F(AccountsTest, ABalanceStaysInRangeAndARepeatedCreditCountsOnce) {
 }
 
 TEST_F(AccountsTest, StateSurvivesARestart) {
-    const std::filesystem::path folder = testing::TempDir() + "standin-" + std::to_string(getpid());
-    create_directories(folder);
-    const standin::Setup setup{.databasePath = folder / "standin.db", .unixMs = testStartMs};
+    const TemporaryFolder folder;
+    const standin::Setup setup{.databasePath = folder.path() + "/standin.db", .unixMs = testStartMs};
 
     core = std::make_unique<Core>(setup);
     const Caller player = newPlayer();
@@ -66,7 +66,6 @@ TEST_F(AccountsTest, StateSurvivesARestart) {
     EXPECT_EQ(ask(player, actions::findPlayerActiveGame)["id"], table);
     EXPECT_EQ(newPlayer("next").id, player.id + 1);
     core.reset();
-    remove_all(folder);
 }
 
 TEST_F(AccountsTest, ProfileEditsAreCheckedAndKept) {

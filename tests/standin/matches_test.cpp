@@ -1,6 +1,7 @@
 #include "standin/table/payout.h"
 #include "tests/standin/scripted_seat.h"
 #include "tests/standin/standin_fixture.h"
+#include "tests/support/temporary_folder.h"
 
 #include <filesystem>
 
@@ -320,12 +321,12 @@ TEST_F(Matches, AHostThatRunsTheTableItselfIsLeftToItHoweverSlowItsLink) {
 }
 
 TEST_F(Matches, ARestartGivesTheStakesOfAnUnfinishedMatchBack) {
-    const std::filesystem::path folder = testing::TempDir() + "brambek-matches-" + std::to_string(getpid());
-    std::filesystem::create_directories(folder);
+    const TemporaryFolder folder;
     const auto restart = [&] {
         for (auto& seat : seats) seat.reset();
         core.reset();
-        core = std::make_unique<Core>(standin::Setup{.databasePath = folder / "standin.db", .unixMs = testStartMs});
+        core = std::make_unique<Core>(
+            standin::Setup{.databasePath = folder.path() + "/standin.db", .unixMs = testStartMs});
     };
     restart();
     signUp();
@@ -335,7 +336,6 @@ TEST_F(Matches, ARestartGivesTheStakesOfAnUnfinishedMatchBack) {
     EXPECT_THAT(gains(), testing::Each(0));
     EXPECT_FALSE(core->tables.activeTableOf(players[two].id));
     core.reset();
-    std::filesystem::remove_all(folder);
 }
 
 TEST(Payout, FollowsThePremiumTiers) {
