@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/stage.h"
+#include "screens/table/online/snapshot_request.h"
 #include "screens/table/view/table_view.h"
 #include "services/online.h"
 #include "shell/event_dispatcher.h"
@@ -249,6 +250,26 @@ TEST(OnlineGaps, ADealsLastCardThatWasLostIsPlayedAgainEvenIfItEndedTheMatch) {
         const Settings& settings = games.game(number).settings;
         EXPECT_EQ(settings.getInt("wins") + settings.getInt("loses"), 1);
     }
+}
+
+/// The check on a deal's last card comes while a snapshot is already awaited, and leaves the asking to it.
+TEST(OnlineGaps, ADealsLastCardPlayedWhileASnapshotIsAwaitedAsksForNoExtraOne) {
+    OnlineGames games;
+    games.sitDown({.permanentTrumpActive = true, .permanentTrump = 1});
+    int finisher = 0;
+    for (const int number : games.everyone) {
+        games.loseOutgoing[number] = [&, number](const Envelope& sent) {
+            if (!finisher && sent.action == PutCardOnTable::id && games.status(number) == "results") finisher = number;
+            return false;
+        };
+    }
+    games.autoplay(true);
+    ASSERT_TRUE(games.soon([&] { return finisher != 0; }, matchLimitMs));
+    games.loseIncoming[finisher] = loseAll(SyncInfo::id);
+    games.game(finisher).eventDispatcher.dispatch(UserReconnected{});
+    // Past the check on the card, and the request's first retry, but short of its second.
+    games.wait(table::SnapshotRequest::retryTime + 1000);
+    EXPECT_EQ(games.count(MessageID::sync), 2);
 }
 
 TEST(OnlineGaps, AfterASnapshotTheCountersShowWhatTheTeamHasTaken) {
