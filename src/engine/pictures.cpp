@@ -98,6 +98,8 @@ struct Pictures::State {
     bool doubled;
     std::array<std::map<std::string, std::weak_ptr<Texture>, std::less<>>, folderCount> shared{};
     std::size_t loads = 0;
+    int aheadHolders = 0;
+    std::unique_ptr<DecodingAhead> ahead;
 };
 
 Pictures::Pictures(Files& files, Problems& problems, bool doubled) : state_(new State{files, problems, doubled}) {}
@@ -115,6 +117,7 @@ std::shared_ptr<Texture> Pictures::load(std::string_view path, Folder folder) {
     if (known && known->content == fresh->content) return known;
     state_->sweep();
     textures.insert_or_assign(std::string(path), fresh);
+    if (state_->ahead) state_->ahead->start(fresh);
     return fresh;
 }
 
@@ -134,6 +137,22 @@ std::optional<Bitmap> Pictures::decode(const Texture& texture) const {
 Bitmap Pictures::damaged(const Texture& texture) const {
     state_->problems.report("damaged picture: " + texture.path);
     return placeholder();
+}
+
+void Pictures::holdDecodingAhead(DecodingAhead::Decode decode) {
+    if (state_->aheadHolders++ == 0) state_->ahead = std::make_unique<DecodingAhead>(std::move(decode));
+}
+
+void Pictures::releaseDecodingAhead() {
+    if (--state_->aheadHolders == 0) state_->ahead.reset();
+}
+
+DecodingAhead::Taken Pictures::takeDecoded(const Texture& texture, bool wait) {
+    return state_->ahead ? state_->ahead->take(texture, wait) : DecodingAhead::Taken{};
+}
+
+void Pictures::ageDecoded() {
+    if (state_->ahead) state_->ahead->age();
 }
 
 std::size_t Pictures::count() const {
