@@ -9,18 +9,13 @@
 namespace brambek {
 namespace {
 
-constexpr PixelSize placeholderSize{80, 120};
+/// A card's size, since most pictures that can go missing are cards, backs and boards that were not downloaded.
+constexpr PixelSize placeholderSize{160, 250};
 constexpr std::size_t folderCount = 4;
 
+/// A plain rectangle in the default fill, as a shape would be; a tint colours it as it colours a shape.
 Bitmap placeholder() {
-    constexpr int square = 20;
-    constexpr Pixel light{200, 60, 170, 200};
-    constexpr Pixel dark{50, 20, 50, 200};
-    Bitmap bitmap(placeholderSize.width, placeholderSize.height);
-    for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) bitmap.at(x, y) = (x / square + y / square) % 2 == 0 ? light : dark;
-    }
-    return bitmap;
+    return Bitmap(placeholderSize.width, placeholderSize.height, Pixel{255, 255, 255, 255});
 }
 
 constexpr std::string_view twiceSuffix = "@2x";
