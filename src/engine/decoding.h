@@ -19,7 +19,7 @@ public:
 
     /// The game shares the machine, so the pool is small. A queue or a store that is full refuses more, and those
     /// pictures are decoded when first drawn, as they would be without this.
-    static constexpr int threads = 2;
+    static constexpr int threads = 3;
     static constexpr std::size_t mostQueued = 256;
     static constexpr std::size_t mostBytes = std::size_t{64} << 20;
     /// A decoded picture that nobody asks for in this many drawn frames is let go.

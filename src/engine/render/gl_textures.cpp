@@ -160,12 +160,16 @@ bool GlTextures::prepare(const DrawList& list, bool complete) {
     undecoded_.clear();
     stillLate_.clear();
     bool finish = false;
+    // Pictures that are late are caught up with a budget's worth at a time, so that no frame pays for all of them.
+    std::size_t lateBytes = 0;
     for (const auto& [texture, needed] : wanted_) {
         finish = finish || needed;
         if (residents_.contains(texture)) continue;
         const auto late = std::ranges::find(late_, texture, &std::pair<const Texture*, int>::first);
         const int frames = late != late_.end() ? late->second + 1 : 1;
-        auto taken = pictures_.takeDecoded(*texture, needed || frames > mostFramesLate);
+        const bool overdue = frames > mostFramesLate && lateBytes < uploadBytesPerFrame;
+        if (overdue) lateBytes += sizeof(Pixel) * texture->pixels.width * texture->pixels.height;
+        auto taken = pictures_.takeDecoded(*texture, needed || overdue);
         using enum DecodingAhead::Taken::Kind;
         if (taken.kind == ready) queueUpload(*texture, std::move(taken.bitmap));
         if (taken.kind == inFlight) stillLate_.emplace_back(texture, frames);
