@@ -300,7 +300,8 @@ void GlTextures::releaseUnused() {
     for (auto entry = residents_.begin(); entry != residents_.end();) {
         Resident& held = entry->second;
         const bool unwanted = held.texture.use_count() == 1;
-        if (unwanted && (isTarget(*held.texture) || ++held.framesUnused > framesKeptUnused)) {
+        // One that is still going up is not worth finishing for nobody.
+        if (unwanted && (isTarget(*held.texture) || held.rest || ++held.framesUnused > framesKeptUnused)) {
             if (held.rest) std::erase(uploading_, entry->first);
             glDeleteTextures(1, &held.name);
             entry = residents_.erase(entry);
