@@ -32,17 +32,6 @@ struct HeldDecoder {
     std::latch release{1};
 };
 
-/// Fails rather than hangs.
-template <class Condition>
-bool eventually(Condition condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::yield();
-    }
-    return true;
-}
-
 std::shared_ptr<Texture> textureOf(int side) {
     auto texture = std::make_shared<Texture>();
     texture->pixels = {side, side};
@@ -67,10 +56,14 @@ TEST(DecodingAhead, HandsOverEachPictureOnceAndDropsThoseWhoseTextureWent) {
     ASSERT_EQ(taken.kind, Kind::ready);
     EXPECT_EQ(taken.bitmap->at(0, 0), green);
     EXPECT_EQ(ahead.take(*first, false).kind, Kind::absent) << "handed over already";
-    EXPECT_TRUE(eventually([&] {
+    // Well before a picture that nobody asks for would be let go for its age.
+    bool dropped = false;
+    for (int frame = 0; frame < DecodingAhead::framesKept / 2 && !dropped; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
         ahead.age();
-        return ahead.count() == 0;
-    })) << "the second went while it was decoded, and is let go";
+        dropped = ahead.count() == 0;
+    }
+    EXPECT_TRUE(dropped) << "the second went while it was decoded, and is let go";
 }
 
 TEST(DecodingAhead, WaitingTakesBackWhatHasNotBegunAndTheQueueIsBounded) {
