@@ -38,6 +38,7 @@ struct DecodingAhead::State {
 
     bool start(const std::shared_ptr<const Texture>& texture);
     Taken take(const Texture& texture, bool wait);
+    bool takeBack(const Texture& texture);
     void age();
     std::size_t count() const;
     void work(const std::stop_token& stop);
@@ -66,6 +67,10 @@ bool DecodingAhead::start(const std::shared_ptr<const Texture>& texture) {
 
 DecodingAhead::Taken DecodingAhead::take(const Texture& texture, bool wait) {
     return state_->take(texture, wait);
+}
+
+bool DecodingAhead::takeBack(const Texture& texture) {
+    return state_->takeBack(texture);
 }
 
 void DecodingAhead::age() {
@@ -113,6 +118,14 @@ DecodingAhead::Taken DecodingAhead::State::take(const Texture& texture, bool wai
     Taken taken{.kind = Taken::Kind::ready, .bitmap = std::move(entry->bitmap)};
     erase(&texture);
     return taken;
+}
+
+bool DecodingAhead::State::takeBack(const Texture& texture) {
+    const std::scoped_lock lock(mutex);
+    const Entry* entry = find(texture);
+    if (!entry || entry->step != Step::queued) return false;
+    erase(&texture);
+    return true;
 }
 
 void DecodingAhead::State::age() {

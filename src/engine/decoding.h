@@ -42,6 +42,9 @@ public:
     /// The pixels, once, when they are ready. `absent` tells the caller to decode the picture itself: it was never
     /// started here, was let go, or, with `wait`, had not begun. With `wait`, one that is being decoded is waited for.
     Taken take(const Texture& texture, bool wait);
+    /// Takes a picture back from the queue before it has begun, for the caller to decode itself; false where it was
+    /// not queued.
+    bool takeBack(const Texture& texture);
     /// Once a drawn frame: lets go of what has waited too long, or whose texture has gone.
     void age();
     /// Pictures queued, being decoded or ready.

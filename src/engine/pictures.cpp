@@ -146,6 +146,10 @@ DecodingAhead::Taken Pictures::takeDecoded(const Texture& texture, bool wait) {
     return state_->ahead ? state_->ahead->take(texture, wait) : DecodingAhead::Taken{};
 }
 
+bool Pictures::takeBackDecoding(const Texture& texture) {
+    return state_->ahead && state_->ahead->takeBack(texture);
+}
+
 void Pictures::ageDecoded() {
     if (state_->ahead) state_->ahead->age();
 }

@@ -58,6 +58,8 @@ public:
     void releaseDecodingAhead();
     /// See `DecodingAhead::take`; absent when nothing is decoded ahead.
     DecodingAhead::Taken takeDecoded(const Texture& texture, bool wait);
+    /// See `DecodingAhead::takeBack`.
+    bool takeBackDecoding(const Texture& texture);
     /// Once a drawn frame.
     void ageDecoded();
 

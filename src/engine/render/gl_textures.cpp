@@ -160,17 +160,24 @@ bool GlTextures::prepare(const DrawList& list, bool complete) {
     undecoded_.clear();
     stillLate_.clear();
     bool finish = false;
-    // Pictures that are late are caught up with a budget's worth at a time, so that no frame pays for all of them.
+    // Pictures that are late are caught up with a budget's worth at a time: those that have not begun are taken back
+    // and decoded here, side by side, and those that have begun are waited for. So no frame pays for all of them.
     std::size_t lateBytes = 0;
     for (const auto& [texture, needed] : wanted_) {
         finish = finish || needed;
         if (residents_.contains(texture)) continue;
         const auto late = std::ranges::find(late_, texture, &std::pair<const Texture*, int>::first);
         const int frames = late != late_.end() ? late->second + 1 : 1;
-        const bool overdue = frames > mostFramesLate && lateBytes < uploadBytesPerFrame;
-        if (overdue) lateBytes += sizeof(Pixel) * texture->pixels.width * texture->pixels.height;
-        auto taken = pictures_.takeDecoded(*texture, needed || overdue);
+        auto taken = pictures_.takeDecoded(*texture, needed);
         using enum DecodingAhead::Taken::Kind;
+        if (taken.kind == inFlight && frames > mostFramesLate && lateBytes < uploadBytesPerFrame) {
+            lateBytes += sizeof(Pixel) * texture->pixels.width * texture->pixels.height;
+            if (pictures_.takeBackDecoding(*texture)) {
+                taken.kind = absent;
+            } else {
+                taken = pictures_.takeDecoded(*texture, true);
+            }
+        }
         if (taken.kind == ready) queueUpload(*texture, std::move(taken.bitmap));
         if (taken.kind == inFlight) stillLate_.emplace_back(texture, frames);
         if (taken.kind == absent) undecoded_.push_back(texture);
