@@ -46,10 +46,7 @@ void runFrameLoop(Window& window, Stage& stage, const std::function<bool()>& kee
             continue;
         }
         for (; dueMs <= nowMs + earlinessMs; dueMs += Stage::frameMs) stage.frame();
-        if (window.isShowing() && !stage.isSuspended()) {
-            renderer.draw(window.size());
-            window.present();
-        }
+        if (window.isShowing() && !stage.isSuspended() && renderer.draw(window.size())) window.present();
     }
     stage.captureScreen = nullptr;
 }

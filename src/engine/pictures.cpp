@@ -9,18 +9,13 @@
 namespace brambek {
 namespace {
 
-constexpr PixelSize placeholderSize{80, 120};
+/// A card's size, since most pictures that can go missing are cards, backs and boards that were not downloaded.
+constexpr PixelSize placeholderSize{160, 250};
 constexpr std::size_t folderCount = 4;
 
+/// A plain rectangle in the default fill, as a shape would be; a tint colours it as it colours a shape.
 Bitmap placeholder() {
-    constexpr int square = 20;
-    constexpr Pixel light{200, 60, 170, 200};
-    constexpr Pixel dark{50, 20, 50, 200};
-    Bitmap bitmap(placeholderSize.width, placeholderSize.height);
-    for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) bitmap.at(x, y) = (x / square + y / square) % 2 == 0 ? light : dark;
-    }
-    return bitmap;
+    return Bitmap(placeholderSize.width, placeholderSize.height, Pixel{255, 255, 255, 255});
 }
 
 constexpr std::string_view twiceSuffix = "@2x";
@@ -98,6 +93,8 @@ struct Pictures::State {
     bool doubled;
     std::array<std::map<std::string, std::weak_ptr<Texture>, std::less<>>, folderCount> shared{};
     std::size_t loads = 0;
+    int aheadHolders = 0;
+    std::unique_ptr<DecodingAhead> ahead;
 };
 
 Pictures::Pictures(Files& files, Problems& problems, bool doubled) : state_(new State{files, problems, doubled}) {}
@@ -115,6 +112,7 @@ std::shared_ptr<Texture> Pictures::load(std::string_view path, Folder folder) {
     if (known && known->content == fresh->content) return known;
     state_->sweep();
     textures.insert_or_assign(std::string(path), fresh);
+    if (state_->ahead) state_->ahead->start(fresh);
     return fresh;
 }
 
@@ -134,6 +132,26 @@ std::optional<Bitmap> Pictures::decode(const Texture& texture) const {
 Bitmap Pictures::damaged(const Texture& texture) const {
     state_->problems.report("damaged picture: " + texture.path);
     return placeholder();
+}
+
+void Pictures::holdDecodingAhead(DecodingAhead::Decode decode) {
+    if (state_->aheadHolders++ == 0) state_->ahead = std::make_unique<DecodingAhead>(std::move(decode));
+}
+
+void Pictures::releaseDecodingAhead() {
+    if (--state_->aheadHolders == 0) state_->ahead.reset();
+}
+
+DecodingAhead::Taken Pictures::takeDecoded(const Texture& texture, bool wait) {
+    return state_->ahead ? state_->ahead->take(texture, wait) : DecodingAhead::Taken{};
+}
+
+bool Pictures::takeBackDecoding(const Texture& texture) {
+    return state_->ahead && state_->ahead->takeBack(texture);
+}
+
+void Pictures::ageDecoded() {
+    if (state_->ahead) state_->ahead->age();
 }
 
 std::size_t Pictures::count() const {

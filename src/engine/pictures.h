@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "base/geometry.h"
+#include "engine/decoding.h"
 #include "platform/bitmap.h"
 #include "platform/files.h"
 
@@ -49,6 +50,18 @@ public:
     std::optional<Bitmap> decode(const Texture& texture) const;
     /// What is drawn for a picture that `decode` found damaged. Reports it.
     Bitmap damaged(const Texture& texture) const;
+
+    /// While held, each picture is decoded into what `decode` makes of it as soon as it is loaded, off the game's
+    /// thread, rather than on the frame that first draws it. Every renderer holds it while it lives; it goes, with
+    /// what it has not handed over, when the last lets go.
+    void holdDecodingAhead(DecodingAhead::Decode decode);
+    void releaseDecodingAhead();
+    /// See `DecodingAhead::take`; absent when nothing is decoded ahead.
+    DecodingAhead::Taken takeDecoded(const Texture& texture, bool wait);
+    /// See `DecodingAhead::takeBack`.
+    bool takeBackDecoding(const Texture& texture);
+    /// Once a drawn frame.
+    void ageDecoded();
 
     std::size_t count() const;
     std::size_t memoryUsed() const;

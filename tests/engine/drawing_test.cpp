@@ -186,11 +186,22 @@ TEST_F(DrawingTest, MissingAndDamagedPicturesGiveAPlaceholderAndAProblem) {
     int x = 0;
     for (const char* name : {"none.png", "../temporary/cut.png", "cut.png", "rotten.png"}) {
         root.newImage(name, {x += 150, 100}, {}, Folder::temporary);
-        EXPECT_THAT(shoot().at(x, 100), testing::Not(Shows(black))) << name;
+        EXPECT_THAT(shoot().at(x, 100), Shows(white)) << name;
     }
     EXPECT_THAT(problems.list(),
                 testing::ElementsAre("missing picture: none.png", "missing picture: ../temporary/cut.png",
                                      "damaged picture: cut.png", "damaged picture: rotten.png"));
+
+    // At its natural size a missing picture is a plain card; at a given size, a rectangle of that size.
+    Picture& card = root.newImage("none.png", {700, 300}, {}, Folder::temporary);
+    EXPECT_EQ(Vec2(card.width, card.height), Vec2(160, 250));
+    root.newImage("none.png", {900, 300}, Vec2{40, 30}, Folder::temporary).fill = {1, 0, 0};
+    const Bitmap shot = shoot();
+    EXPECT_THAT(shot.at(621, 176), Shows(white));
+    EXPECT_THAT(shot.at(779, 424), Shows(white));
+    EXPECT_THAT(shot.at(618, 300), Shows(black));
+    EXPECT_THAT(shot.at(881, 286), Shows(red));
+    EXPECT_THAT(shot.at(878, 300), Shows(black));
 }
 
 TEST_F(DrawingTest, PicturesNewToAFrameAreDecodedTogetherEachIntoItsOwnPlace) {

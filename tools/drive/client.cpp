@@ -1,5 +1,7 @@
 #include "tools/drive/client.h"
 
+#include <chrono>
+
 #include "app/app.h"
 #include "base/problems.h"
 #include "engine/render/offscreen_renderer.h"
@@ -64,8 +66,11 @@ Stage& Client::stage() const {
 }
 
 void Client::frame() {
+    lastFrameMs_ = 0;
     if (!isRunning() || stage().isSuspended()) return;
+    const auto start = std::chrono::steady_clock::now();
     stage().frame();
+    lastFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (realHttp_ && !world_.options().realtime) awaitReplies();
 }
 

@@ -40,6 +40,8 @@ public:
     OffscreenRenderer& renderer() const { return *renderer_; }
 
     void frame();
+    /// What this game's last frame cost on the wall clock, without the other games' share of it.
+    double lastFrameMs() const { return lastFrameMs_; }
     /// The place is in content units.
     void input(const InputEvent& event);
     /// Whether the finger is down.
@@ -61,6 +63,7 @@ private:
     World& world_;
     Random random_;
     bool touching_ = false;
+    double lastFrameMs_ = 0;
     std::unique_ptr<CurlHttp> realHttp_;
     std::unique_ptr<Tcp> realTcp_;
     std::vector<std::string> earlierProblems_;

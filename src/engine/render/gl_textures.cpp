@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <limits>
 #include <span>
 #include <thread>
 #include <vector>
@@ -18,6 +19,12 @@ namespace {
 constexpr int framesKeptUnused = 300;
 /// Decoding runs at the speed of memory well before this.
 constexpr std::size_t maxDecodingThreads = 8;
+/// Of pictures decoded ahead, about a picture of the whole screen goes up in a frame, in bands of rows.
+constexpr std::size_t uploadBytesPerFrame = std::size_t{4} << 20;
+/// A window fades in over twelve frames. A picture that it has waited for this long is decoded, or waited for, then.
+constexpr int mostFramesLate = 6;
+/// Fainter than this, a picture that is not there yet is not missed; else the screen waits for it.
+constexpr float faintestSeen = 0.25f;
 
 GLuint makeSampler(Filter filter) {
     constexpr std::array<GLint, 4> minification{GL_NEAREST, GL_NEAREST_MIPMAP_NEAREST, GL_LINEAR,
@@ -39,6 +46,16 @@ bool isTarget(const Texture& texture) {
     return texture.file.empty() && !texture.isPlaceholder;
 }
 
+/// Premultiplied, so that filtering does not draw the colour of clear pixels into the edges, and within GL's largest
+/// side. Safe on any thread.
+std::optional<Bitmap> decodedForUpload(const Pictures& pictures, const Texture& texture, int largestSide) {
+    auto bitmap = pictures.decode(texture);
+    if (!bitmap) return std::nullopt;
+    premultiply(*bitmap);
+    while (std::max(bitmap->width, bitmap->height) > largestSide) bitmap = halved(*bitmap);
+    return bitmap;
+}
+
 }  // namespace
 
 unsigned makeGlTexture(PixelSize size, const Pixel* pixels) {
@@ -49,7 +66,7 @@ unsigned makeGlTexture(PixelSize size, const Pixel* pixels) {
     return name;
 }
 
-GlTextures::GlTextures(const Pictures& pictures)
+GlTextures::GlTextures(Pictures& pictures)
     : pictures_(pictures),
       samplers_{makeSampler(Filter::exact), makeSampler(Filter::halved), makeSampler(Filter::linear),
                 makeSampler(Filter::mipmapped)} {
@@ -60,6 +77,9 @@ GlTextures::GlTextures(const Pictures& pictures)
     glBindTexture(GL_TEXTURE_2D, glyphs_);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::side, GlyphAtlas::side);
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestSide_);
+    pictures_.holdDecodingAhead([&pictures, largestSide = largestSide_](const Texture& texture) {
+        return decodedForUpload(pictures, texture, largestSide);
+    });
 }
 
 void GlTextures::makeFirstMipmaps() {
@@ -75,6 +95,7 @@ void GlTextures::makeFirstMipmaps() {
 }
 
 GlTextures::~GlTextures() {
+    pictures_.releaseDecodingAhead();
     for (const auto& entry : residents_) glDeleteTextures(1, &entry.second.name);
     glDeleteTextures(1, &white_);
     glDeleteTextures(1, &glyphs_);
@@ -111,20 +132,95 @@ unsigned GlTextures::target(const Texture& texture) {
     return held.name;
 }
 
-void GlTextures::prepare(const DrawList& list) {
-    std::vector<const Texture*> wanted;
-    const auto want = [&](const Texture* texture) {
-        if (texture == nullptr || isTarget(*texture) || residents_.contains(texture)) return;
-        if (std::ranges::find(wanted, texture) == wanted.end()) wanted.push_back(texture);
+bool GlTextures::prepare(const DrawList& list, bool complete) {
+    wanted_.clear();
+    const auto want = [&](const Texture* texture, bool needed) {
+        if (texture == nullptr || isTarget(*texture) || isReady(texture)) return;
+        const auto known = std::ranges::find(wanted_, texture, &std::pair<const Texture*, bool>::first);
+        if (known == wanted_.end()) {
+            wanted_.emplace_back(texture, needed);
+        } else {
+            known->second = known->second || needed;
+        }
     };
-    for (const Batch& batch : list.batches) {
-        if (batch.material.source == Source::picture) want(batch.material.texture);
-        want(batch.material.depthMap);
+    for (const Pass& pass : list.passes) {
+        // A snapshot is drawn once, so it must not miss a picture.
+        const bool needed = complete || pass.target != nullptr;
+        for (const Batch& batch : std::span(list.batches).subspan(pass.firstBatch, pass.batchCount)) {
+            if (batch.material.source == Source::picture) want(batch.material.texture, needed);
+            want(batch.material.depthMap, needed);
+            const Scissor& clip = list.clips[batch.clip];
+            for (const Stencil& stencil : std::span(clip.stencils).first(clip.stencilCount))
+                want(stencil.texture, needed);
+        }
     }
-    for (const Scissor& clip : list.clips) {
-        for (const Stencil& stencil : std::span(clip.stencils).first(clip.stencilCount)) want(stencil.texture);
+    unready_.clear();
+    if (wanted_.empty()) return true;
+
+    undecoded_.clear();
+    stillLate_.clear();
+    bool finish = false;
+    // Pictures that are late are caught up with a budget's worth at a time: those that have not begun are taken back
+    // and decoded here, side by side, and those that have begun are waited for. So no frame pays for all of them.
+    std::size_t lateBytes = 0;
+    for (const auto& [texture, needed] : wanted_) {
+        finish = finish || needed;
+        if (residents_.contains(texture)) continue;
+        const auto late = std::ranges::find(late_, texture, &std::pair<const Texture*, int>::first);
+        const int frames = late != late_.end() ? late->second + 1 : 1;
+        auto taken = pictures_.takeDecoded(*texture, needed);
+        using enum DecodingAhead::Taken::Kind;
+        if (taken.kind == inFlight && frames > mostFramesLate && lateBytes < uploadBytesPerFrame) {
+            lateBytes += sizeof(Pixel) * texture->pixels.width * texture->pixels.height;
+            if (pictures_.takeBackDecoding(*texture)) {
+                taken.kind = absent;
+            } else {
+                taken = pictures_.takeDecoded(*texture, true);
+            }
+        }
+        if (taken.kind == ready) queueUpload(*texture, std::move(taken.bitmap));
+        if (taken.kind == inFlight) stillLate_.emplace_back(texture, frames);
+        if (taken.kind == absent) undecoded_.push_back(texture);
     }
-    if (wanted.size() < 2) return;
+    std::swap(late_, stillLate_);
+    decodeSideBySide(undecoded_);
+    uploadWithin(finish ? std::numeric_limits<std::size_t>::max() : uploadBytesPerFrame);
+
+    for (const auto& entry : wanted_) {
+        if (!isReady(entry.first)) unready_.push_back(entry.first);
+    }
+    return !std::ranges::any_of(list.batches, [&](const Batch& batch) { return isSeen(list, batch); });
+}
+
+bool GlTextures::isReady(const Texture* texture) const {
+    if (texture == nullptr || isTarget(*texture)) return true;
+    const auto held = residents_.find(texture);
+    return held != residents_.end() && !held->second.rest;
+}
+
+bool GlTextures::isReady(const DrawList& list, const Batch& batch) const {
+    if (allReady()) return true;
+    const bool picture = batch.material.source == Source::picture;
+    if ((picture && !isReady(batch.material.texture)) || !isReady(batch.material.depthMap)) return false;
+    const Scissor& clip = list.clips[batch.clip];
+    return std::ranges::all_of(std::span(clip.stencils).first(clip.stencilCount),
+                               [&](const Stencil& stencil) { return isReady(stencil.texture); });
+}
+
+/// A batch that would be missed: it waits for a picture, and is not so faint that nobody would see it go.
+bool GlTextures::isSeen(const DrawList& list, const Batch& batch) const {
+    if (isReady(list, batch)) return false;
+    const auto quads = std::span(list.quads).subspan(batch.firstQuad, batch.quadCount);
+    return std::ranges::any_of(quads, [](const Quad& quad) { return quad[0].color.a >= faintestSeen; });
+}
+
+void GlTextures::decodeSideBySide(std::span<const Texture* const> textures) {
+    if (textures.empty()) return;
+    if (textures.size() == 1) {
+        upload(*textures[0], uploadable(*textures[0]));
+        return;
+    }
+    std::vector<const Texture*> wanted(textures.begin(), textures.end());
     // The largest first, so that the small ones fill in around them.
     std::ranges::sort(wanted, std::greater{},
                       [](const Texture* texture) { return texture->pixels.width * texture->pixels.height; });
@@ -147,8 +243,39 @@ void GlTextures::prepare(const DrawList& list) {
     for (std::size_t i = 0; i < wanted.size(); ++i) upload(*wanted[i], std::move(bitmaps[i]));
 }
 
+void GlTextures::queueUpload(const Texture& texture, std::optional<Bitmap> bitmap) {
+    if (!bitmap) {
+        upload(texture, std::nullopt);
+        return;
+    }
+    Resident& held = add(texture, makeGlTexture({bitmap->width, bitmap->height}));
+    held.rest = std::move(bitmap);
+    held.rowsUploaded = 0;
+    uploading_.push_back(&texture);
+}
+
+void GlTextures::uploadWithin(std::size_t bytes) {
+    std::size_t finished = 0;
+    for (; finished < uploading_.size() && bytes > 0; ++finished) {
+        Resident& held = residents_.at(uploading_[finished]);
+        const Bitmap& bitmap = *held.rest;
+        const std::size_t rowBytes = sizeof(Pixel) * bitmap.width;
+        const int rows = static_cast<int>(
+            std::min<std::size_t>(bitmap.height - held.rowsUploaded, std::max<std::size_t>(1, bytes / rowBytes)));
+        glBindTexture(GL_TEXTURE_2D, held.name);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, held.rowsUploaded, bitmap.width, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &bitmap.pixels[static_cast<std::size_t>(held.rowsUploaded) * bitmap.width]);
+        held.rowsUploaded += rows;
+        bytes -= std::min(bytes, rows * rowBytes);
+        if (held.rowsUploaded < bitmap.height) break;
+        held.rest.reset();
+    }
+    uploading_.erase(uploading_.begin(), uploading_.begin() + static_cast<std::ptrdiff_t>(finished));
+}
+
 GlTextures::Resident& GlTextures::resident(const Texture& texture) {
     const auto known = residents_.find(&texture);
+    if (known != residents_.end() && known->second.rest) uploadWithin(std::numeric_limits<std::size_t>::max());
     Resident& held = known != residents_.end() ? known->second
                      : isTarget(texture)       ? add(texture, makeGlTexture(texture.pixels))
                                                : upload(texture, uploadable(texture));
@@ -157,12 +284,7 @@ GlTextures::Resident& GlTextures::resident(const Texture& texture) {
 }
 
 std::optional<Bitmap> GlTextures::uploadable(const Texture& texture) const {
-    auto bitmap = pictures_.decode(texture);
-    if (!bitmap) return std::nullopt;
-    // Premultiplied, so that filtering does not draw the colour of clear pixels into the edges.
-    premultiply(*bitmap);
-    while (std::max(bitmap->width, bitmap->height) > largestSide_) bitmap = halved(*bitmap);
-    return bitmap;
+    return decodedForUpload(pictures_, texture, largestSide_);
 }
 
 GlTextures::Resident& GlTextures::upload(const Texture& texture, std::optional<Bitmap> bitmap) {
@@ -181,10 +303,13 @@ GlTextures::Resident& GlTextures::add(const Texture& texture, unsigned name) {
 }
 
 void GlTextures::releaseUnused() {
+    pictures_.ageDecoded();
     for (auto entry = residents_.begin(); entry != residents_.end();) {
         Resident& held = entry->second;
         const bool unwanted = held.texture.use_count() == 1;
-        if (unwanted && (isTarget(*held.texture) || ++held.framesUnused > framesKeptUnused)) {
+        // One that is still going up is not worth finishing for nobody.
+        if (unwanted && (isTarget(*held.texture) || held.rest || ++held.framesUnused > framesKeptUnused)) {
+            if (held.rest) std::erase(uploading_, entry->first);
             glDeleteTextures(1, &held.name);
             entry = residents_.erase(entry);
         } else {

@@ -1,11 +1,15 @@
 /// The textures that GL holds: uploaded when first drawn, and deleted a little after the game has let go of them.
+/// Pictures are decoded ahead, as they are loaded; until one is decoded and uploaded whole, it is not ready.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/render/draw_list.h"
 
@@ -16,7 +20,7 @@ class Pictures;
 
 class GlTextures {
 public:
-    explicit GlTextures(const Pictures& pictures);
+    explicit GlTextures(Pictures& pictures);
     ~GlTextures();
     GlTextures(const GlTextures&) = delete;
     GlTextures& operator=(const GlTextures&) = delete;
@@ -27,9 +31,17 @@ public:
     void uploadGlyphs(GlyphAtlas& atlas);
     /// The name of a texture that is about to be drawn into.
     unsigned target(const Texture& texture);
-    /// Decodes the pictures that the frame draws and GL does not hold yet, several at once. A screen that opens
-    /// shows dozens, which one after the other would cost several frames.
-    void prepare(const DrawList& list);
+    /// Uploads what the frame draws and GL does not hold yet, of what has been decoded ahead, within a budget.
+    /// What the screen shows may follow a frame or two later; what a snapshot shows, and with `complete` all of it,
+    /// is there at once. A picture that was not decoded ahead is decoded here, side by side with the others like it.
+    /// False when the screen should not be shown yet: a picture that is not ready would be missed there.
+    bool prepare(const DrawList& list, bool complete);
+    /// Whether a texture can be drawn in this frame. No texture is always ready.
+    bool isReady(const Texture* texture) const;
+    /// Whether all that a batch draws from is ready.
+    bool isReady(const DrawList& list, const Batch& batch) const;
+    /// Whether every texture of the frame is ready.
+    bool allReady() const { return unready_.empty(); }
 
     /// To be called once a frame.
     void releaseUnused();
@@ -40,17 +52,35 @@ private:
         unsigned name = 0;
         bool hasMipmaps = false;
         int framesUnused = 0;
+        /// What is still to go up, from `rowsUploaded` on; drawn only once it is all there.
+        std::optional<Bitmap> rest;
+        int rowsUploaded = 0;
     };
 
     Resident& resident(const Texture& texture);
+    bool isSeen(const DrawList& list, const Batch& batch) const;
     /// Ready to upload: premultiplied and within GL's largest side. Safe on any thread.
     std::optional<Bitmap> uploadable(const Texture& texture) const;
     Resident& upload(const Texture& texture, std::optional<Bitmap> bitmap);
+    /// Puts it in line for `uploadWithin`.
+    void queueUpload(const Texture& texture, std::optional<Bitmap> bitmap);
+    /// Uploads from the line, in bands of rows, until `bytes` have gone up.
+    void uploadWithin(std::size_t bytes);
+    void decodeSideBySide(std::span<const Texture* const> textures);
     Resident& add(const Texture& texture, unsigned name);
     static void makeFirstMipmaps();
 
-    const Pictures& pictures_;
+    Pictures& pictures_;
     std::unordered_map<const Texture*, Resident> residents_;
+    /// Of the frame being prepared; kept to spare allocations.
+    std::vector<std::pair<const Texture*, bool>> wanted_;
+    std::vector<const Texture*> undecoded_;
+    std::vector<const Texture*> unready_;
+    /// The textures of `residents_` with rows still to upload, first come first.
+    std::vector<const Texture*> uploading_;
+    /// How many frames each picture that is not ready has been wanted for.
+    std::vector<std::pair<const Texture*, int>> late_;
+    std::vector<std::pair<const Texture*, int>> stillLate_;
     unsigned white_ = 0;
     unsigned glyphs_ = 0;
     /// One for each `Filter`.

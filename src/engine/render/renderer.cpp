@@ -73,13 +73,13 @@ Renderer::~Renderer() {
     glDeleteVertexArrays(1, &vertexArray_);
 }
 
-void Renderer::draw(PixelSize surface) {
-    run(painter_.paint(surface), 0);
+bool Renderer::draw(PixelSize surface) {
+    return run(painter_.paint(surface), 0, false);
 }
 
 Bitmap Renderer::capture(PixelSize size) {
     const GLuint screen = makeGlTexture(size);
-    run(painter_.paint(size), screen);
+    run(painter_.paint(size), screen, true);
     Bitmap bitmap(size.width, size.height);
     glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -96,14 +96,17 @@ std::string Renderer::screenshot(PixelSize surface) {
     return encodeJpeg(capture({pixels(stage_.width()), pixels(stage_.height())}), quality);
 }
 
-void Renderer::run(const DrawList& list, unsigned screen) {
+bool Renderer::run(const DrawList& list, unsigned screen, bool complete) {
     textures_.uploadGlyphs(painter_.atlas());
     uploadQuads(list);
-    textures_.prepare(list);
+    const bool shown = textures_.prepare(list, complete);
     for (const Pass& pass : list.passes | std::views::reverse) {
+        // The snapshots are drawn all the same, since the list may hold their only drawing.
+        if (pass.target == nullptr && !shown) continue;
         runPass(list, pass, pass.target != nullptr ? textures_.target(*pass.target) : screen);
     }
     textures_.releaseUnused();
+    return shown;
 }
 
 void Renderer::uploadQuads(const DrawList& list) {
@@ -137,6 +140,7 @@ void Renderer::runPass(const DrawList& list, const Pass& pass, unsigned target) 
     const Program* inUse = nullptr;
     std::uint32_t clipInUse = 0;
     for (const Batch& batch : std::span(list.batches).subspan(pass.firstBatch, pass.batchCount)) {
+        if (!textures_.isReady(list, batch)) continue;
         const Scissor& clip = list.clips[batch.clip];
         const Program& program = programs_.find(batch.material, clip.stencilCount);
         if (program.id == 0) continue;

@@ -17,16 +17,17 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    /// Draws to the context's window, which is `surface` large.
-    void draw(PixelSize surface);
-    /// The same picture, in memory. It is opaque.
+    /// Draws to the context's window, which is `surface` large. False when the window should go on showing what it
+    /// showed: the frame waits for a picture, which is seldom for more than a frame or two.
+    bool draw(PixelSize surface);
+    /// The same picture, in memory, with every picture there. It is opaque.
     Bitmap capture(PixelSize size);
     /// The screen as a small JPEG, for an error report.
     std::string screenshot(PixelSize surface);
 
 private:
-    /// With a `screen` of 0, to the window; else into that texture.
-    void run(const DrawList& list, unsigned screen);
+    /// With a `screen` of 0, to the window; else into that texture. False where the screen was left as it was.
+    bool run(const DrawList& list, unsigned screen, bool complete);
     void uploadQuads(const DrawList& list);
     void runPass(const DrawList& list, const Pass& pass, unsigned target);
     void useMaterial(const Program& program, const Material& material, float seconds);
