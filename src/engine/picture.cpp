@@ -44,8 +44,9 @@ void Picture::setFrame(int frame) {
 }
 
 Vec2 Picture::naturalSize() const {
+    // A frame of a sheet whose picture is missing is the placeholder's size, like any missing picture.
     const SheetFrame* frame = sheetFrame();
-    return frame ? frame->sourceSize : texture_->size;
+    return frame && !texture_->isPlaceholder ? frame->sourceSize : texture_->size;
 }
 
 /// For a frame that the sheet lacks, its first one; 0 when it has none.

@@ -195,6 +195,11 @@ TEST_F(DrawingTest, MissingAndDamagedPicturesGiveAPlaceholderAndAProblem) {
     // At its natural size a missing picture is a plain card; at a given size, a rectangle of that size.
     Picture& card = root.newImage("none.png", {700, 300}, {}, Folder::temporary);
     EXPECT_EQ(Vec2(card.width, card.height), Vec2(160, 250));
+    const SheetFrame corner{.area = {0, 0, 15, 15}, .sourceSize = {15, 15}};
+    const auto sheet =
+        std::make_shared<Sheet>(Sheet{stage.pictures.load("none.png", Folder::temporary), {90, 90}, {corner}});
+    const Picture& frame = root.newImage(sheet, 1, {-500, -500});
+    EXPECT_EQ(Vec2(frame.width, frame.height), Vec2(160, 250)) << "a frame of a missing sheet";
     root.newImage("none.png", {900, 300}, Vec2{40, 30}, Folder::temporary).fill = {1, 0, 0};
     const Bitmap shot = shoot();
     EXPECT_THAT(shot.at(621, 176), Shows(white));
