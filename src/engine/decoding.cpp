@@ -6,6 +6,7 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/pictures.h"
@@ -31,11 +32,9 @@ struct DecodingAhead::State {
     };
 
     explicit State(Decode decode) : decode(std::move(decode)) {}
-    ~State() {
-        for (std::jthread& thread : pool) thread.request_stop();
-        changed.notify_all();
-    }
+    ~State() { stop(); }
 
+    void stop();
     bool start(const std::shared_ptr<const Texture>& texture);
     Taken take(const Texture& texture, bool wait);
     bool takeBack(const Texture& texture);
@@ -53,6 +52,7 @@ struct DecodingAhead::State {
     std::deque<const Texture*> queue;
     std::size_t bytesHeld = 0;
     std::uint64_t lastId = 0;
+    bool stopped = false;
     /// Last, so that they are joined before the rest goes.
     std::vector<std::jthread> pool;
 };
@@ -60,6 +60,10 @@ struct DecodingAhead::State {
 DecodingAhead::DecodingAhead(Decode decode) : state_(std::make_unique<State>(std::move(decode))) {}
 
 DecodingAhead::~DecodingAhead() = default;
+
+void DecodingAhead::stop() {
+    state_->stop();
+}
 
 bool DecodingAhead::start(const std::shared_ptr<const Texture>& texture) {
     return state_->start(texture);
@@ -81,8 +85,19 @@ std::size_t DecodingAhead::count() const {
     return state_->count();
 }
 
+void DecodingAhead::State::stop() {
+    {
+        const std::scoped_lock lock(mutex);
+        stopped = true;
+        for (const Texture* key : std::exchange(queue, {})) erase(key);
+    }
+    for (std::jthread& thread : pool) thread.request_stop();
+    changed.notify_all();
+}
+
 bool DecodingAhead::State::start(const std::shared_ptr<const Texture>& texture) {
     const std::scoped_lock lock(mutex);
+    if (stopped) return false;
     if (find(*texture)) return true;
     const std::size_t bytes = bytesOf(*texture);
     if (queue.size() >= mostQueued || bytesHeld + bytes > mostBytes) return false;

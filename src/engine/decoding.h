@@ -28,6 +28,8 @@ public:
     explicit DecodingAhead(Decode decode);
     /// Drops what has not begun, and waits for what has.
     ~DecodingAhead();
+    /// Drops what has not begun and refuses more; what has begun goes on to its end, which the destructor awaits.
+    void stop();
     DecodingAhead(const DecodingAhead&) = delete;
     DecodingAhead& operator=(const DecodingAhead&) = delete;
 

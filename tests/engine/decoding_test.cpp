@@ -86,16 +86,12 @@ TEST(DecodingAhead, WaitingTakesBackWhatHasNotBegunAndTheQueueIsBounded) {
     EXPECT_EQ(ahead->take(*textures.back(), true).kind, Kind::absent);
     EXPECT_TRUE(ahead->start(late));
 
-    // Only what has begun is finished when the owner goes.
-    std::atomic<bool> ending = false;
-    const std::jthread releaser([&] {
-        while (!ending) std::this_thread::yield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        decoder.release.count_down();
-    });
-    ending = true;
+    // Only what has begun is finished when the pool stops, and its owner waits for that.
+    ahead->stop();
+    EXPECT_FALSE(ahead->start(textureOf(1))) << "stopped";
+    decoder.release.count_down();
     ahead.reset();
-    EXPECT_LT(decoder.begun, static_cast<int>(textures.size()));
+    EXPECT_EQ(decoder.begun, DecodingAhead::threads);
 }
 
 class DecodingDrawingTest : public DrawingTest {};
