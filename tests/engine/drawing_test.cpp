@@ -1,6 +1,8 @@
 #include "tests/engine/drawing_test.h"
 
 #include "engine/render/painter.h"
+#include "engine/render/renderer.h"
+#include "platform/desktop/window.h"
 
 namespace brambek {
 namespace {
@@ -19,6 +21,26 @@ TEST_F(DrawingTest, BlendModesHonourAlpha) {
         top.blendMode = blend;
         EXPECT_THAT(shoot().at(50, 50), Shows(wanted)) << static_cast<int>(blend);
     }
+}
+
+TEST_F(DrawingTest, AFrameOfManyNewWaysOfDrawingWaitsUntilAFewAFrameAreReady) {
+    for (const Blend blend : {Blend::normal, Blend::add, Blend::screen, Blend::multiply}) {
+        root.newRect({100 + 100 * static_cast<float>(blend), 100}, {40, 40}).blendMode = blend;
+    }
+    root.newCircle({100, 300}, 50);
+    std::string error;
+    const auto window = Window::open({.size = surface, .offscreen = true}, error);
+    ASSERT_NE(window, nullptr) << error;
+    window->makeCurrent();
+    Renderer direct(stage);
+
+    EXPECT_FALSE(direct.draw(surface));
+    EXPECT_FALSE(direct.draw(surface));
+    EXPECT_TRUE(direct.draw(surface)) << "the fifth way is readied with the frame that shows";
+    root.newRect({100, 500}, {40, 40}).blendMode = Blend::add;
+    root.newCircle({300, 500}, 50).blendMode = Blend::add;
+    EXPECT_TRUE(direct.draw(surface)) << "two new ways do not hold a frame";
+    EXPECT_THAT(problems.list(), testing::IsEmpty());
 }
 
 TEST_F(DrawingTest, ClipsNestAndTurn) {
