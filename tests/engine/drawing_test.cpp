@@ -23,7 +23,7 @@ TEST_F(DrawingTest, BlendModesHonourAlpha) {
     }
 }
 
-TEST_F(DrawingTest, AFrameOfManyNewWaysOfDrawingWaitsUntilAFewAFrameAreReady) {
+TEST_F(DrawingTest, AFrameOfNewWaysOfDrawingWaitsUntilTheyAreReadiedOneAFrame) {
     for (const Blend blend : {Blend::normal, Blend::add, Blend::screen, Blend::multiply}) {
         root.newRect({100 + 100 * static_cast<float>(blend), 100}, {40, 40}).blendMode = blend;
     }
@@ -34,12 +34,11 @@ TEST_F(DrawingTest, AFrameOfManyNewWaysOfDrawingWaitsUntilAFewAFrameAreReady) {
     window->makeCurrent();
     Renderer direct(stage);
 
-    EXPECT_FALSE(direct.draw(surface));
-    EXPECT_FALSE(direct.draw(surface));
-    EXPECT_TRUE(direct.draw(surface)) << "the fifth way is readied with the frame that shows";
-    root.newRect({100, 500}, {40, 40}).blendMode = Blend::add;
+    int held = 0;
+    while (held < 10 && !direct.draw(surface)) ++held;
+    EXPECT_EQ(held, 4) << "one of the five ways a frame; the last is readied with the frame that shows";
     root.newCircle({300, 500}, 50).blendMode = Blend::add;
-    EXPECT_TRUE(direct.draw(surface)) << "two new ways do not hold a frame";
+    EXPECT_TRUE(direct.draw(surface)) << "a single new way does not hold a frame";
     EXPECT_THAT(problems.list(), testing::IsEmpty());
 }
 

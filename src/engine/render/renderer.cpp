@@ -45,8 +45,8 @@ void useBlend(Blend blend) {
 }
 
 /// A software renderer readies a way of drawing on its first use, at the cost of a few milliseconds, so a screen
-/// that brings many of them shows once a few a frame are ready.
-constexpr int newWaysPerFrame = 2;
+/// that brings several of them shows once they are readied, one a frame.
+constexpr int newWaysPerFrame = 1;
 
 /// What a renderer may ready apart: the program, the blending and filtering it uses, and whether it draws to the
 /// window or into a texture, whose layouts may differ.

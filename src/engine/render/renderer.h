@@ -32,7 +32,7 @@ private:
     bool run(const DrawList& list, unsigned screen, bool complete);
     void uploadQuads(const DrawList& list);
     void runPass(const DrawList& list, const Pass& pass, unsigned target);
-    /// Readies a few of the pass's ways of drawing that are new to it, by drawing with each where nothing is seen.
+    /// Readies one of the pass's ways of drawing that are new to it, by drawing with it where nothing is seen.
     /// False while some are left.
     bool warmUp(const DrawList& list, const Pass& pass, unsigned target);
     void bindTarget(const Pass& pass, unsigned target);
