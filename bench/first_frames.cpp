@@ -5,6 +5,7 @@
 #include <functional>
 #include <numeric>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/render/offscreen_renderer.h"
@@ -19,6 +20,8 @@ namespace {
 /// A window is open and done with its fade-in by then; a picture that is only drawn later counts as late.
 constexpr int openingFrames = 90;
 constexpr int steadyFrames = 60;
+constexpr auto frameTime = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+    std::chrono::duration<double, std::milli>(Stage::frameMs));
 
 /// A window or a scene, and how the player comes to it. Every line runs on the game that is drawn, unless it says
 /// which; the frames of `open` and after it are the ones that count.
@@ -85,7 +88,12 @@ void FirstFrame(benchmark::State& state, const Opening& opening) {
         if (answer && !(*answer)["ok"].asBool().value_or(false)) state.SkipWithError((line + " failed").c_str());
         return !state.error_occurred();
     };
+    // Frames follow each other no sooner than the game's frame loop lets them, so that the pictures decoded ahead have
+    // the time that they would have in the game while a screen waits for them.
+    auto due = std::chrono::steady_clock::now();
     const auto drawnFrame = [&] {
+        std::this_thread::sleep_until(due);
+        due = std::max(due, std::chrono::steady_clock::now() - frameTime) + frameTime;
         world.frame();
         const auto start = std::chrono::steady_clock::now();
         client.renderer().drawAndFinish();

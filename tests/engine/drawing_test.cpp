@@ -1,6 +1,8 @@
 #include "tests/engine/drawing_test.h"
 
 #include "engine/render/painter.h"
+#include "engine/render/renderer.h"
+#include "platform/desktop/window.h"
 
 namespace brambek {
 namespace {
@@ -19,6 +21,25 @@ TEST_F(DrawingTest, BlendModesHonourAlpha) {
         top.blendMode = blend;
         EXPECT_THAT(shoot().at(50, 50), Shows(wanted)) << static_cast<int>(blend);
     }
+}
+
+TEST_F(DrawingTest, AFrameOfNewWaysOfDrawingWaitsUntilTheyAreReadiedOneAFrame) {
+    for (const Blend blend : {Blend::normal, Blend::add, Blend::screen, Blend::multiply}) {
+        root.newRect({100 + 100 * static_cast<float>(blend), 100}, {40, 40}).blendMode = blend;
+    }
+    root.newCircle({100, 300}, 50);
+    std::string error;
+    const auto window = Window::open({.size = surface, .offscreen = true}, error);
+    ASSERT_NE(window, nullptr) << error;
+    window->makeCurrent();
+    Renderer direct(stage);
+
+    int held = 0;
+    while (held < 10 && !direct.draw(surface)) ++held;
+    EXPECT_EQ(held, 4) << "one of the five ways a frame; the last is readied with the frame that shows";
+    root.newCircle({300, 500}, 50).blendMode = Blend::add;
+    EXPECT_TRUE(direct.draw(surface)) << "a single new way does not hold a frame";
+    EXPECT_THAT(problems.list(), testing::IsEmpty());
 }
 
 TEST_F(DrawingTest, ClipsNestAndTurn) {

@@ -185,11 +185,13 @@ Programs::~Programs() {
     for (const auto& entry : programs_) glDeleteProgram(entry.second.id);
 }
 
+std::uint32_t Programs::keyOf(const Material& material, int stencilCount) {
+    return static_cast<std::uint32_t>(material.effect) << 16 | static_cast<std::uint32_t>(material.source) << 8 |
+           stencilCount << 1 | material.smoothEdges;
+}
+
 const Program& Programs::find(const Material& material, int stencilCount) {
-    const std::uint32_t key = static_cast<std::uint32_t>(material.effect) << 16 |
-                              static_cast<std::uint32_t>(material.source) << 8 | stencilCount << 1 |
-                              material.smoothEdges;
-    const auto [entry, isNew] = programs_.try_emplace(key);
+    const auto [entry, isNew] = programs_.try_emplace(keyOf(material, stencilCount));
     if (isNew) entry->second = build(material, stencilCount, problems_);
     return entry->second;
 }

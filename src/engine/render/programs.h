@@ -33,6 +33,8 @@ public:
     Programs& operator=(const Programs&) = delete;
 
     const Program& find(const Material& material, int stencilCount);
+    /// Tells apart the programs that `find` gives.
+    static std::uint32_t keyOf(const Material& material, int stencilCount);
 
 private:
     Problems& problems_;

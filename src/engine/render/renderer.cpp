@@ -44,6 +44,18 @@ void useBlend(Blend blend) {
     }
 }
 
+/// A software renderer readies a way of drawing on its first use, at the cost of a few milliseconds, so a screen
+/// that brings several of them shows once they are readied, one a frame.
+constexpr int newWaysPerFrame = 1;
+
+/// What a renderer may ready apart: the program, the blending and filtering it uses, and whether it draws to the
+/// window or into a texture, whose layouts may differ.
+std::uint64_t wayOf(const Material& material, int stencilCount, bool toWindow) {
+    return std::uint64_t{Programs::keyOf(material, stencilCount)} |
+           std::uint64_t{static_cast<std::uint8_t>(material.blend)} << 32 |
+           std::uint64_t{static_cast<std::uint8_t>(material.filter)} << 40 | std::uint64_t{toWindow} << 48;
+}
+
 void drawQuads(GLuint first, GLuint count) {
     glDrawRangeElements(GL_TRIANGLES, first * quadVertices, (first + count) * quadVertices - 1,
                         static_cast<GLsizei>(count * quadTriangles.size()), GL_UNSIGNED_INT,
@@ -99,11 +111,15 @@ std::string Renderer::screenshot(PixelSize surface) {
 bool Renderer::run(const DrawList& list, unsigned screen, bool complete) {
     textures_.uploadGlyphs(painter_.atlas());
     uploadQuads(list);
-    const bool shown = textures_.prepare(list, complete);
+    bool shown = textures_.prepare(list, complete);
     for (const Pass& pass : list.passes | std::views::reverse) {
+        const bool onScreen = pass.target == nullptr;
+        const unsigned target = onScreen ? screen : textures_.target(*pass.target);
+        // Also while it waits for its pictures, so that those frames are put to use.
+        if (onScreen && !complete && !warmUp(list, pass, target)) shown = false;
         // The snapshots are drawn all the same, since the list may hold their only drawing.
-        if (pass.target == nullptr && !shown) continue;
-        runPass(list, pass, pass.target != nullptr ? textures_.target(*pass.target) : screen);
+        if (onScreen && !shown) continue;
+        runPass(list, pass, target);
     }
     textures_.releaseUnused();
     return shown;
@@ -125,12 +141,40 @@ void Renderer::uploadQuads(const DrawList& list) {
                  GL_STATIC_DRAW);
 }
 
+void Renderer::bindTarget(const Pass& pass, unsigned target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, target == 0 ? 0 : framebuffer_);
+    if (target != 0) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
+    glViewport(0, 0, pass.size.width, pass.size.height);
+}
+
+bool Renderer::warmUp(const DrawList& list, const Pass& pass, unsigned target) {
+    int left = newWaysPerFrame;
+    bool bound = false;
+    for (const Batch& batch : std::span(list.batches).subspan(pass.firstBatch, pass.batchCount)) {
+        if (!textures_.isReady(list, batch)) continue;
+        const Scissor& clip = list.clips[batch.clip];
+        const std::uint64_t way = wayOf(batch.material, clip.stencilCount, target == 0);
+        if (drawnWays_.contains(way)) continue;
+        if (left-- == 0) return false;
+        drawnWays_.insert(way);
+        const Program& program = programs_.find(batch.material, clip.stencilCount);
+        if (program.id == 0) continue;
+        if (!bound) bindTarget(pass, target);
+        bound = true;
+        glUseProgram(program.id);
+        glEnable(GL_SCISSOR_TEST);
+        useClip(program, clip, pass.size, target == 0);
+        glScissor(0, 0, 0, 0);
+        useMaterial(program, batch.material, list.seconds);
+        drawQuads(batch.firstQuad, 1);
+    }
+    return true;
+}
+
 void Renderer::runPass(const DrawList& list, const Pass& pass, unsigned target) {
     // A window's rows run upwards; a texture's run downwards here, like those of a picture file.
     const bool flipped = target == 0;
-    glBindFramebuffer(GL_FRAMEBUFFER, flipped ? 0 : framebuffer_);
-    if (!flipped) glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target, 0);
-    glViewport(0, 0, pass.size.width, pass.size.height);
+    bindTarget(pass, target);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, pass.target == nullptr ? 1 : 0);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -144,6 +188,8 @@ void Renderer::runPass(const DrawList& list, const Pass& pass, unsigned target) 
         const Scissor& clip = list.clips[batch.clip];
         const Program& program = programs_.find(batch.material, clip.stencilCount);
         if (program.id == 0) continue;
+        if (const std::uint64_t way = wayOf(batch.material, clip.stencilCount, flipped); !drawnWays_.contains(way))
+            drawnWays_.insert(way);
         if (&program != inUse) {
             glUseProgram(program.id);
             glUniform4f(program.projection, 2.0f / pass.size.width, down * 2 / pass.size.height, -1, -down);

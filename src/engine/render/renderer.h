@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <unordered_set>
 
 #include "engine/render/gl_textures.h"
 #include "engine/render/painter.h"
@@ -30,6 +32,10 @@ private:
     bool run(const DrawList& list, unsigned screen, bool complete);
     void uploadQuads(const DrawList& list);
     void runPass(const DrawList& list, const Pass& pass, unsigned target);
+    /// Readies one of the pass's ways of drawing that are new to it, by drawing with it where nothing is seen.
+    /// False while some are left.
+    bool warmUp(const DrawList& list, const Pass& pass, unsigned target);
+    void bindTarget(const Pass& pass, unsigned target);
     void useMaterial(const Program& program, const Material& material, float seconds);
     void useClip(const Program& program, const Scissor& clip, PixelSize size, bool flipped);
 
@@ -42,6 +48,8 @@ private:
     unsigned indices_ = 0;
     unsigned framebuffer_ = 0;
     std::size_t indexedQuads_ = 0;
+    /// The ways of drawing, each a program with a blend and a filter, already used on the screen or into a texture.
+    std::unordered_set<std::uint64_t> drawnWays_;
 };
 
 }  // namespace brambek
