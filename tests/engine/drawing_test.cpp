@@ -42,6 +42,28 @@ TEST_F(DrawingTest, AFrameOfNewWaysOfDrawingWaitsUntilTheyAreReadiedOneAFrame) {
     EXPECT_THAT(problems.list(), testing::IsEmpty());
 }
 
+TEST_F(DrawingTest, AFrameThatRedrawsASnapshotReadiesNoNewWayButSeveralInARowDo) {
+    Snapshot& snapshot = root.add<Snapshot>(Vec2{100, 100});
+    snapshot.moveTo({100, 100});
+    snapshot.newRect({}, {50, 50}, {1, 0, 0});
+    std::string error;
+    const auto window = Window::open({.size = surface, .offscreen = true}, error);
+    ASSERT_NE(window, nullptr) << error;
+    window->makeCurrent();
+    Renderer direct(stage);
+    for (int frame = 0; frame < 10 && !direct.draw(surface); ++frame) {
+    }
+
+    root.newCircle({300, 300}, 50).blendMode = Blend::add;
+    int held = 0;
+    for (; held < 10; ++held) {
+        snapshot.invalidate();
+        if (direct.draw(surface)) break;
+    }
+    EXPECT_EQ(held, 2) << "the new way waits for the third frame in a row that draws the snapshot";
+    EXPECT_THAT(problems.list(), testing::IsEmpty());
+}
+
 TEST_F(DrawingTest, ClipsNestAndTurn) {
     Container& upright = root.add<Container>(Vec2{400, 160});
     upright.moveTo({300, 300});

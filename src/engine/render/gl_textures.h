@@ -36,6 +36,8 @@ public:
     /// is there at once. A picture that was not decoded ahead is decoded here, side by side with the others like it.
     /// False when the screen should not be shown yet: a picture that is not ready would be missed there.
     bool prepare(const DrawList& list, bool complete);
+    /// Whether the last `prepare` had pictures to bring in, whose upload or decoding may have taken its frame's time.
+    bool broughtPictures() const { return !wanted_.empty(); }
     /// Whether a texture can be drawn in this frame. No texture is always ready.
     bool isReady(const Texture* texture) const;
     /// Whether all that a batch draws from is ready.

@@ -47,6 +47,8 @@ void useBlend(Blend blend) {
 /// A software renderer readies a way of drawing on its first use, at the cost of a few milliseconds, so a screen
 /// that brings several of them shows once they are readied, one a frame.
 constexpr int newWaysPerFrame = 1;
+/// How many busy frames in a row may ready no new way.
+constexpr int mostBusyFramesHeld = 2;
 
 /// What a renderer may ready apart: the program, the blending and filtering it uses, and whether it draws to the
 /// window or into a texture, whose layouts may differ.
@@ -112,11 +114,20 @@ bool Renderer::run(const DrawList& list, unsigned screen, bool complete) {
     textures_.uploadGlyphs(painter_.atlas());
     uploadQuads(list);
     bool shown = textures_.prepare(list, complete);
+    // A frame that draws snapshots or brings in pictures has spent its time already, so it readies no new way unless
+    // the frames before it readied none either: a snapshot drawn in every frame must not hold the screen for ever.
+    const bool busy = list.passes.size() > 1 || textures_.broughtPictures();
+    const int newWays = busy && busyFramesHeld_ < mostBusyFramesHeld ? 0 : newWaysPerFrame;
     for (const Pass& pass : list.passes | std::views::reverse) {
         const bool onScreen = pass.target == nullptr;
         const unsigned target = onScreen ? screen : textures_.target(*pass.target);
         // Also while it waits for its pictures, so that those frames are put to use.
-        if (onScreen && !complete && !warmUp(list, pass, target)) shown = false;
+        if (onScreen && !complete && !warmUp(list, pass, target, newWays)) {
+            shown = false;
+            busyFramesHeld_ = newWays == 0 ? busyFramesHeld_ + 1 : 0;
+        } else if (onScreen && !complete) {
+            busyFramesHeld_ = 0;
+        }
         // The snapshots are drawn all the same, since the list may hold their only drawing.
         if (onScreen && !shown) continue;
         runPass(list, pass, target);
@@ -147,8 +158,7 @@ void Renderer::bindTarget(const Pass& pass, unsigned target) {
     glViewport(0, 0, pass.size.width, pass.size.height);
 }
 
-bool Renderer::warmUp(const DrawList& list, const Pass& pass, unsigned target) {
-    int left = newWaysPerFrame;
+bool Renderer::warmUp(const DrawList& list, const Pass& pass, unsigned target, int left) {
     bool bound = false;
     for (const Batch& batch : std::span(list.batches).subspan(pass.firstBatch, pass.batchCount)) {
         if (!textures_.isReady(list, batch)) continue;

@@ -32,9 +32,9 @@ private:
     bool run(const DrawList& list, unsigned screen, bool complete);
     void uploadQuads(const DrawList& list);
     void runPass(const DrawList& list, const Pass& pass, unsigned target);
-    /// Readies one of the pass's ways of drawing that are new to it, by drawing with it where nothing is seen.
-    /// False while some are left.
-    bool warmUp(const DrawList& list, const Pass& pass, unsigned target);
+    /// Readies up to `left` of the pass's ways of drawing that are new to it, by drawing with them where nothing is
+    /// seen. False while some are left.
+    bool warmUp(const DrawList& list, const Pass& pass, unsigned target, int left);
     void bindTarget(const Pass& pass, unsigned target);
     void useMaterial(const Program& program, const Material& material, float seconds);
     void useClip(const Program& program, const Scissor& clip, PixelSize size, bool flipped);
@@ -50,6 +50,8 @@ private:
     std::size_t indexedQuads_ = 0;
     /// The ways of drawing, each a program with a blend and a filter, already used on the screen or into a texture.
     std::unordered_set<std::uint64_t> drawnWays_;
+    /// Frames in a row that readied no new way because they were busy with snapshots or pictures.
+    int busyFramesHeld_ = 0;
 };
 
 }  // namespace brambek
