@@ -24,16 +24,19 @@ TEST_F(DrawingTest, BlendModesHonourAlpha) {
 }
 
 TEST_F(DrawingTest, AFrameOfNewWaysOfDrawingWaitsUntilTheyAreReadiedOneAFrame) {
-    for (const Blend blend : {Blend::normal, Blend::add, Blend::screen, Blend::multiply}) {
-        root.newRect({100 + 100 * static_cast<float>(blend), 100}, {40, 40}).blendMode = blend;
-    }
-    root.newCircle({100, 300}, 50);
     std::string error;
     const auto window = Window::open({.size = surface, .offscreen = true}, error);
     ASSERT_NE(window, nullptr) << error;
     window->makeCurrent();
     Renderer direct(stage);
+    root.newRect({500, 500}, {40, 40}).effect = Effect::greyscale();
+    root.newRect({600, 500}, {40, 40}).effect = Effect::hue(1);
+    EXPECT_TRUE(direct.draw(surface)) << "the window's first frame has none before it to hold, so it readies all";
 
+    for (const Blend blend : {Blend::normal, Blend::add, Blend::screen, Blend::multiply}) {
+        root.newRect({100 + 100 * static_cast<float>(blend), 100}, {40, 40}).blendMode = blend;
+    }
+    root.newCircle({100, 300}, 50);
     int held = 0;
     while (held < 10 && !direct.draw(surface)) ++held;
     EXPECT_EQ(held, 4) << "one of the five ways a frame; the last is readied with the frame that shows";
