@@ -165,6 +165,33 @@ TEST(WaitingRoom, AGuestWhoCannotBeHeardGivesUpTheSeatUntilBack) {
     EXPECT_THAT(std::set(seats.begin(), seats.end()), ElementsAre(1, 2, 3, 4));
 }
 
+TEST(WaitingRoom, AGuestWhoseLinkWasDownWhileTheHostClosedIsToldSoOnItsReturn) {
+    // Within the time that the table's channel keeps trying on its own, and past it.
+    for (const int outageMs : {20000, 60000}) {
+        SCOPED_TRACE(outageMs);
+        Room room(2, 2);
+        room.on(2, "link down");
+        room.on(1, {"back", "wait 1000"});
+        room.on(2, {fmt::format("wait {}", outageMs), "link up", "wait 5000"});
+        EXPECT_TRUE(room.sees("key host_closed_the_game", 2));
+        EXPECT_FALSE(room.isInRoom(2));
+        EXPECT_EQ(room.game(2).online.currentChannel(), "");
+        EXPECT_EQ(room.game(2).onlineSecond.currentChannel(), protocol::lobbyChannel(false));
+    }
+}
+
+TEST(WaitingRoom, AGuestOfAPrivateRoomWhoseLinkWasDownGetsTheSeatBack) {
+    LobbyGames games(2);
+    games.on(2, {"tap key closed_games", "wait 600"});
+    games.hostPrivate(1, "25");
+    games.on(2, {"tap image table-block", "wait 300"});
+    games.typePin(2, "25");
+    games.on(2, {"link down", "wait 20000", "link up", "wait 5000"});
+    EXPECT_TRUE(games.isInRoom(2));
+    EXPECT_EQ(games.lastSent("addOrRemoveUserToLobby", "p2"), "1");
+    EXPECT_EQ(games.sent("addOrRemoveUserToLobby").size(), 3);
+}
+
 TEST(WaitingRoom, AHostWhoseLinkWasDownKeepsTheGuests) {
     Room room(4, 2);
     room.on(1, {"wait 5000", "link down", "wait 20000", "link up", "wait 10000"});
