@@ -1,4 +1,5 @@
-/// A joiner's side of the handshake: it asks for a seat once, and then mirrors the host.
+/// A joiner's side of the handshake: it asks for a seat, and again when its link comes back while the table still
+/// waits, and mirrors the host.
 
 #include <algorithm>
 
