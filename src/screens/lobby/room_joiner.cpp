@@ -39,7 +39,8 @@ private:
     /// While the link was down the host may have given the seat up, not having heard from this player: then it is
     /// asked for again. Or the host closed the room, and nobody is left on the channel to say so; or started the match,
     /// and the others wait for this player there. Only a table that waits is listed, so one that is not has ended or
-    /// begun, and the server tells which. A list that cannot be read tells neither.
+    /// begun, and the server tells whether this player is in the match. One that began without it cannot be told from
+    /// one that was closed, and is taken for closed. A list that cannot be read tells neither.
     void catchUp() {
         const protocol::LobbyFilter everyTable{.betMax = protocol::highestBet, .isPrivate = isPrivate_};
         getLobby(services_, everyTable, whileOpen_, [this](const std::optional<TableRecords>& tables) {
