@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 
 #include "screens/chat/chat_panel.h"
@@ -180,16 +181,36 @@ TEST(WaitingRoom, AGuestWhoseLinkWasDownWhileTheHostClosedIsToldSoOnItsReturn) {
     }
 }
 
-TEST(WaitingRoom, AGuestOfAPrivateRoomWhoseLinkWasDownGetsTheSeatBack) {
-    LobbyGames games(2);
-    games.on(2, {"tap key closed_games", "wait 600"});
-    games.hostPrivate(1, "25");
-    games.on(2, {"tap image table-block", "wait 300"});
-    games.typePin(2, "25");
-    games.on(2, {"link down", "wait 20000", "link up", "wait 5000"});
-    EXPECT_TRUE(games.isInRoom(2));
-    EXPECT_EQ(games.lastSent("addOrRemoveUserToLobby", "p2"), "1");
-    EXPECT_EQ(games.sent("addOrRemoveUserToLobby").size(), 3);
+TEST(WaitingRoom, AGuestWhoseLinkWasDownFindsItsPrivateOrHighStakesTableAndGetsTheSeatBack) {
+    const struct {
+        const char* table;
+        std::function<void(LobbyGames&)> seat;
+    } cases[] = {
+        {"private",
+         [](LobbyGames& games) {
+             games.on(2, {"tap key closed_games", "wait 600"});
+             games.hostPrivate(1, "25");
+             games.on(2, {"tap image table-block", "wait 300"});
+             games.typePin(2, "25");
+         }},
+        {"a bet above the list's usual range",
+         [](LobbyGames& games) {
+             games.run("serversql 'UPDATE accounts SET coins = 100000000'");
+             for (const int number : {1, 2}) games.on(number, {"setsecured balance 100000000", "scene menu"});
+             games.on(1, {"setting onlineCreateGameBet 10000000", "host"});
+             games.on(2, "join");
+             EXPECT_EQ(games.game(2).session.onlineSelectedGame.bet, 10'000'000);
+         }},
+    };
+    for (const auto& [table, seat] : cases) {
+        SCOPED_TRACE(table);
+        LobbyGames games(2);
+        seat(games);
+        games.on(2, {"link down", "wait 20000", "link up", "wait 5000"});
+        EXPECT_TRUE(games.isInRoom(2));
+        EXPECT_EQ(games.lastSent("addOrRemoveUserToLobby", "p2"), "1");
+        EXPECT_EQ(games.sent("addOrRemoveUserToLobby").size(), 3);
+    }
 }
 
 TEST(WaitingRoom, AHostWhoseLinkWasDownKeepsTheGuests) {
