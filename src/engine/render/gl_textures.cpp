@@ -291,6 +291,7 @@ GlTextures::Resident& GlTextures::upload(const Texture& texture, std::optional<B
     if (!bitmap) {
         bitmap = pictures_.damaged(texture);
         premultiply(*bitmap);
+        foundDamaged_ = true;
     }
     return add(texture, makeGlTexture({bitmap->width, bitmap->height}, bitmap->pixels.data()));
 }

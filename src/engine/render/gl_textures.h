@@ -44,6 +44,8 @@ public:
     bool isReady(const DrawList& list, const Batch& batch) const;
     /// Whether every texture of the frame is ready.
     bool allReady() const { return unready_.empty(); }
+    /// Whether a picture has turned out to be damaged, and so become a placeholder, since this was last asked.
+    bool takeFoundDamaged() { return std::exchange(foundDamaged_, false); }
 
     /// To be called once a frame.
     void releaseUnused();
@@ -88,6 +90,7 @@ private:
     /// One for each `Filter`.
     std::array<unsigned, 4> samplers_;
     int largestSide_ = 0;
+    bool foundDamaged_ = false;
 };
 
 /// A new RGBA texture, left bound. Without `pixels` its content is undefined.
