@@ -37,6 +37,9 @@ public:
     int frame() const { return frame_; }
     /// Shows another frame of its sheet, magnified as the present one is.
     void setFrame(int frame);
+    /// Where it is still at the natural size that it was made at, it takes its texture's present one, which is the
+    /// placeholder's once the file has turned out to be damaged in decoding. False where its size stays.
+    bool followNaturalSize();
 
     Rect localBounds() const override { return anchored({width, height}); }
     float* animatedWidth() override { return &width; }
@@ -49,6 +52,13 @@ private:
     std::shared_ptr<Texture> texture_;
     std::shared_ptr<const Sheet> sheet_;
     int frame_ = 0;
+    /// The natural size that it was made at; nothing where it was given a size, or shows another file at the size of
+    /// the first.
+    std::optional<Vec2> natural_;
 };
+
+/// Has each picture under `root` follow its natural size, and draws the snapshots again that show one that did.
+/// False where none did.
+bool followNaturalSizes(Group& root);
 
 }  // namespace brambek

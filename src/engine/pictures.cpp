@@ -18,6 +18,12 @@ Bitmap placeholder() {
     return Bitmap(placeholderSize.width, placeholderSize.height, Pixel{255, 255, 255, 255});
 }
 
+void becomePlaceholder(Texture& texture) {
+    texture.isPlaceholder = true;
+    texture.pixels = placeholderSize;
+    texture.size = Vec2{placeholderSize.width, placeholderSize.height};
+}
+
 constexpr std::string_view twiceSuffix = "@2x";
 
 struct Found {
@@ -58,13 +64,13 @@ struct Pictures::State {
         const auto found = find(path, folder);
         auto content = found ? readWholeFile(found->file) : std::nullopt;
         const auto pixels = content ? measureImage(*content) : std::nullopt;
-        texture->isPlaceholder = !pixels;
-        texture->pixels = pixels.value_or(placeholderSize);
-        texture->size = Vec2{texture->pixels.width, texture->pixels.height} / (pixels ? found->pixelsPerUnit : 1);
         if (!pixels) {
+            becomePlaceholder(*texture);
             problems.report((found ? "damaged picture: " : "missing picture: ") + texture->path);
             return texture;
         }
+        texture->pixels = *pixels;
+        texture->size = Vec2{pixels->width, pixels->height} / found->pixelsPerUnit;
         texture->file = found->file;
         if (folder != Folder::resource) texture->content = std::move(*content);
         return texture;
@@ -129,8 +135,14 @@ std::optional<Bitmap> Pictures::decode(const Texture& texture) const {
     return decodeImage(texture.content.empty() ? readWholeFile(texture.file).value_or("") : texture.content);
 }
 
-Bitmap Pictures::damaged(const Texture& texture) const {
+Bitmap Pictures::damaged(const Texture& texture) {
     state_->problems.report("damaged picture: " + texture.path);
+    // Through the one shared under its path, which it is unless its file has been replaced since. From now on it is
+    // loaded, measured and drawn as a placeholder.
+    const auto& textures = state_->sharedIn(texture.folder);
+    const auto entry = textures.find(texture.path);
+    if (const auto known = entry != textures.end() ? entry->second.lock() : nullptr; known.get() == &texture)
+        becomePlaceholder(*known);
     return placeholder();
 }
 

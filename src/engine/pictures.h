@@ -22,7 +22,8 @@ struct Texture : std::enable_shared_from_this<Texture> {
     Folder folder = Folder::resource;
     /// The natural size in content units, which is half the pixels where an "@2x" file stands in for the one asked for.
     Vec2 size;
-    /// The file is missing or damaged, and a placeholder of a card's size is drawn instead.
+    /// The file is missing or damaged, and a placeholder of a card's size is drawn instead. A file whose header reads
+    /// but whose pixels do not becomes one when it is decoded, and takes the placeholder's size then.
     bool isPlaceholder = false;
 
     PixelSize pixels;
@@ -48,8 +49,9 @@ public:
     /// The texture's pixels, decoded anew; nothing where the file turns out to be damaged. Safe on any thread, since
     /// it reports nothing.
     std::optional<Bitmap> decode(const Texture& texture) const;
-    /// What is drawn for a picture that `decode` found damaged. Reports it.
-    Bitmap damaged(const Texture& texture) const;
+    /// What is drawn for a picture that `decode` found damaged. Reports it, and makes the texture a placeholder from
+    /// now on, as if its file had been damaged from the start.
+    Bitmap damaged(const Texture& texture);
 
     /// While held, each picture is decoded into what `decode` makes of it as soon as it is loaded, off the game's
     /// thread, rather than on the frame that first draws it. Every renderer holds it while it lives; it goes, with

@@ -27,6 +27,11 @@ struct Reply {
 
     /// For an action whose body is not read: an answer came and it is not empty, whatever its status.
     bool succeeded() const { return !isError && !body.empty(); }
+    /// The server took the request: an answer below 400. A refusal, a failure or no answer at all took nothing.
+    bool accepted() const { return !isError && status < 400; }
+    /// The server did not fail: an answer below 500, taken or refused and final either way. Only no answer or a
+    /// failure is worth sending again.
+    bool decided() const { return !isError && status < 500; }
     /// Null unless the body is JSON.
     Json json() const { return Json::decode(body); }
     std::optional<double> number() const;

@@ -134,7 +134,7 @@ Request Settlements::askForGoods(const StoreEvent& transaction, const Product& p
 // Until the server has accepted the goods the transaction stays open, and the store delivers it again at the next
 // start.
 bool Settlements::settled(const StoreEvent& transaction, const Product& product, const Reply& reply) {
-    if (reply.isError || reply.status >= 400) return false;
+    if (!reply.accepted()) return false;
     finish(transaction, &product);
     if (product.goods == Goods::visual) services_.visuals.getUserCards();
     if (product.amount > 0) getBalance(services_);
@@ -191,7 +191,7 @@ void Settlements::sendGrant(const Json& grant, bool wasSent) {
 // Whatever reached the server and did not fail there is its answer, taken or refused. Anything else is sent again:
 // the server counts a repeat of a credit that it took as nothing.
 bool Settlements::landed(const Json& grant, const Reply& reply, bool isRepeat) {
-    if (reply.isError || reply.status >= 500) return false;
+    if (!reply.decided()) return false;
     forget(grant);
     open_.erase(grant.dump());
     // The experience is fetched as it always is; the coins only when the player may have seen the old balance since.

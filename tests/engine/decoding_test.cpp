@@ -7,6 +7,8 @@
 
 #include "engine/decoding.h"
 #include "engine/pictures.h"
+#include "engine/render/renderer.h"
+#include "platform/desktop/window.h"
 #include "tests/engine/drawing_test.h"
 
 namespace brambek {
@@ -17,10 +19,10 @@ using Kind = DecodingAhead::Taken::Kind;
 /// A decoder that holds each picture until it is let go, so that a test sees it in flight.
 struct HeldDecoder {
     DecodingAhead::Decode decode() {
-        return [this](const Texture&) -> std::optional<Bitmap> {
+        return [this](const Texture& texture) -> std::optional<Bitmap> {
             ++begun;
             release.wait();
-            return Bitmap(2, 2, green);
+            return result ? result(texture) : Bitmap(2, 2, green);
         };
     }
 
@@ -30,6 +32,8 @@ struct HeldDecoder {
 
     std::atomic<int> begun = 0;
     std::latch release{1};
+    /// What a picture is decoded into; else two green pixels.
+    DecodingAhead::Decode result;
 };
 
 std::shared_ptr<Texture> textureOf(int side) {
@@ -107,6 +111,53 @@ TEST_F(DecodingDrawingTest, AShotWaitsForAPictureThatIsBeingDecodedAheadAndUsesI
         decoder.release.count_down();
     });
     EXPECT_THAT(shoot().at(100, 100), Shows(green)) << "the pixels came from decoding ahead";
+    stage.pictures.releaseDecodingAhead();
+}
+
+TEST_F(DecodingDrawingTest, APictureFoundDamagedAheadIsDrawnAsAMissingOne) {
+    HeldDecoder decoder;
+    decoder.result = [this](const Texture& texture) { return stage.pictures.decode(texture); };
+    stage.pictures.holdDecodingAhead(decoder.decode());
+    std::string rotten = encodePng(Bitmap(100, 100, red));
+    headless.files.write("rotten.png", Folder::temporary, rotten.replace(45, 20, 20, 'x'));
+    const Picture& missing = root.newImage("none.png", {200, 300}, {}, Folder::temporary);
+    const Picture& damaged = root.newImage("rotten.png", {600, 300}, {}, Folder::temporary);
+    decoder.awaitBegun(2);
+    EXPECT_EQ(Vec2(damaged.width, damaged.height), Vec2(100, 100)) << "as the header says, until it is decoded";
+    decoder.release.count_down();
+
+    const Bitmap shot = shoot();
+    EXPECT_THAT(shot.at(200, 300), Shows(white));
+    EXPECT_TRUE(sameColumns(shot, 600, 200, 150));
+    EXPECT_EQ(Vec2(damaged.width, damaged.height), Vec2(missing.width, missing.height));
+    EXPECT_THAT(problems.list(), testing::ElementsAre("missing picture: none.png", "damaged picture: rotten.png"));
+    stage.pictures.releaseDecodingAhead();
+}
+
+TEST_F(DecodingDrawingTest, ALatePictureFoundDamagedOnTheDrawingThreadTakesThePlaceholdersSizeToo) {
+    std::string error;
+    const auto window = Window::open({.size = surface, .offscreen = true}, error);
+    ASSERT_NE(window, nullptr) << error;
+    window->makeCurrent();
+    HeldDecoder decoder;
+    stage.pictures.holdDecodingAhead(decoder.decode());
+    Renderer direct(stage);
+    std::vector<std::shared_ptr<Texture>> held;
+    for (int i = 0; i < DecodingAhead::threads; ++i) {
+        store(std::to_string(i) + ".png", Bitmap(2, 2, red));
+        held.push_back(stage.pictures.load(std::to_string(i) + ".png", Folder::temporary));
+    }
+    decoder.awaitBegun(DecodingAhead::threads);
+    std::string rotten = encodePng(Bitmap(100, 100, red));
+    headless.files.write("rotten.png", Folder::temporary, rotten.replace(45, 20, 20, 'x'));
+    const Picture& damaged = root.newImage("rotten.png", {300, 300}, {}, Folder::temporary);
+
+    // It waits in the queue behind the held pictures, until it is late and taken back to be decoded here.
+    for (int frame = 0; frame < 20 && !direct.draw(surface); ++frame) {
+    }
+    EXPECT_EQ(Vec2(damaged.width, damaged.height), Vec2(160, 250));
+    EXPECT_THAT(problems.list(), testing::ElementsAre("damaged picture: rotten.png"));
+    decoder.release.count_down();
     stage.pictures.releaseDecodingAhead();
 }
 

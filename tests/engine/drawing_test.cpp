@@ -255,13 +255,51 @@ TEST_F(DrawingTest, MissingAndDamagedPicturesGiveAPlaceholderAndAProblem) {
     EXPECT_THAT(shot.at(878, 300), Shows(black));
 }
 
+TEST_F(DrawingTest, APictureWhoseHeaderReadsButWhoseBodyIsDamagedIsDrawnAsAMissingOne) {
+    // The header and the end are whole: one file lacks a stretch of its pixels, the other has them garbled.
+    std::string file = encodePng(halves(red, blue));
+    headless.files.write("gap.png", Folder::temporary, file.substr(0, 60) + file.substr(file.size() - 20));
+    headless.files.write("rotten.png", Folder::temporary, file.replace(45, 20, 20, 'x'));
+    for (const char* name : {"gap.png", "rotten.png"})
+        ASSERT_EQ(stage.pictures.load(name, Folder::temporary)->size, Vec2(100, 100)) << name;
+    const SheetFrame corner{.area = {0, 0, 15, 15}, .sourceSize = {15, 15}};
+    const int columns[] = {130, 380, 630};
+    std::vector<Picture*> pictures;
+    for (int i = 0; const char* name : {"none.png", "gap.png", "rotten.png"}) {
+        const float x = columns[i++];
+        pictures.push_back(&root.newImage(name, {x, 140}, {}, Folder::temporary));
+        const auto sheet =
+            std::make_shared<Sheet>(Sheet{stage.pictures.load(name, Folder::temporary), {90, 90}, {corner}});
+        pictures.push_back(&root.newImage(sheet, 1, {x, 420}));
+        root.newImage(name, {x, 650}, Vec2{40, 30}, Folder::temporary).fill = {1, 0, 0};
+    }
+    Snapshot& snapshot = root.add<Snapshot>(Vec2{200, 300});
+    snapshot.moveTo({880, 300});
+    pictures.push_back(&snapshot.newImage("rotten.png", {}, {}, Folder::temporary));
+
+    const Bitmap shot = shoot();
+    EXPECT_THAT(shot.at(130, 140), Shows(white));
+    EXPECT_THAT(shot.at(130 + 81, 140), Shows(black));
+    EXPECT_TRUE(sameColumns(shot, columns[1], columns[0], 120));
+    EXPECT_TRUE(sameColumns(shot, columns[2], columns[0], 120));
+    EXPECT_THAT(shot.at(801, 176), Shows(white)) << "a snapshot is drawn again for it";
+    EXPECT_THAT(shot.at(959, 424), Shows(white));
+    EXPECT_THAT(shot.at(797, 300), Shows(black));
+    for (const Picture* picture : pictures)
+        EXPECT_EQ(Vec2(picture->width, picture->height), Vec2(160, 250)) << picture->pathToImage();
+    EXPECT_EQ(root.newImage("gap.png", {}, {}, Folder::temporary).width, 160) << "made after it was found damaged";
+    shoot();
+    EXPECT_THAT(problems.list(), testing::ElementsAre("missing picture: none.png", "damaged picture: gap.png",
+                                                      "damaged picture: rotten.png"));
+}
+
 TEST_F(DrawingTest, PicturesNewToAFrameAreDecodedTogetherEachIntoItsOwnPlace) {
     const std::array colours{red, green, blue};
     for (int i = 0; i < 12; ++i) store(std::to_string(i) + ".png", Bitmap(20, 20, colours[i % 3]));
     std::string rotten = encodePng(Bitmap(20, 20, red));
     headless.files.write("rotten.png", Folder::temporary, rotten.replace(45, 20, 20, 'x'));
     for (int i = 0; i < 12; ++i) root.newImage(std::to_string(i) + ".png", {50 + i * 40, 100}, {}, Folder::temporary);
-    root.newImage("rotten.png", {50, 200}, {}, Folder::temporary);
+    root.newImage("rotten.png", {50, 200}, Vec2{20, 20}, Folder::temporary);
     root.newImage("0.png", {100, 200}, {}, Folder::temporary);
 
     const Bitmap shot = shoot();

@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <ostream>
+#include <sstream>
 
 #include "base/problems.h"
 #include "engine/container.h"
@@ -41,6 +42,19 @@ protected:
         Bitmap bitmap(side, side, left);
         for (int y = 0; y < side; ++y) std::fill_n(&bitmap.at(side / 2, y), side / 2, right);
         return bitmap;
+    }
+
+    /// The columns within `half` of `x` look as those around `like` do, from the top to the bottom.
+    static testing::AssertionResult sameColumns(const Bitmap& shot, int x, int like, int half) {
+        for (int y = 0; y < shot.height; ++y) {
+            for (int dx = -half; dx < half; ++dx) {
+                if (shot.at(x + dx, y) == shot.at(like + dx, y)) continue;
+                std::ostringstream at;
+                PrintTo(shot.at(x + dx, y), &at);
+                return testing::AssertionFailure() << at.str() << " at " << x + dx << ',' << y;
+            }
+        }
+        return testing::AssertionSuccess();
     }
 
     void store(const std::string& name, const Bitmap& bitmap) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 
 #include "screens/chat/chat_panel.h"
@@ -163,6 +164,53 @@ TEST(WaitingRoom, AGuestWhoCannotBeHeardGivesUpTheSeatUntilBack) {
     EXPECT_EQ(lastSeatChange(), std::pair(absent, std::string("1")));
     const auto seats = globalSeats(room);
     EXPECT_THAT(std::set(seats.begin(), seats.end()), ElementsAre(1, 2, 3, 4));
+}
+
+TEST(WaitingRoom, AGuestWhoseLinkWasDownWhileTheHostClosedIsToldSoOnItsReturn) {
+    // Within the time that the table's channel keeps trying on its own, and past it.
+    for (const int outageMs : {20000, 60000}) {
+        SCOPED_TRACE(outageMs);
+        Room room(2, 2);
+        room.on(2, "link down");
+        room.on(1, {"back", "wait 1000"});
+        room.on(2, {fmt::format("wait {}", outageMs), "link up", "wait 5000"});
+        EXPECT_TRUE(room.sees("key host_closed_the_game", 2));
+        EXPECT_FALSE(room.isInRoom(2));
+        EXPECT_EQ(room.game(2).online.currentChannel(), "");
+        EXPECT_EQ(room.game(2).onlineSecond.currentChannel(), protocol::lobbyChannel(false));
+    }
+}
+
+TEST(WaitingRoom, AGuestWhoseLinkWasDownFindsItsPrivateOrHighStakesTableAndGetsTheSeatBack) {
+    const struct {
+        const char* table;
+        std::function<void(LobbyGames&)> seat;
+    } cases[] = {
+        {"private",
+         [](LobbyGames& games) {
+             games.on(2, {"tap key closed_games", "wait 600"});
+             games.hostPrivate(1, "25");
+             games.on(2, {"tap image table-block", "wait 300"});
+             games.typePin(2, "25");
+         }},
+        {"a bet above the list's usual range",
+         [](LobbyGames& games) {
+             games.run("serversql 'UPDATE accounts SET coins = 100000000'");
+             for (const int number : {1, 2}) games.on(number, {"setsecured balance 100000000", "scene menu"});
+             games.on(1, {"setting onlineCreateGameBet 10000000", "host"});
+             games.on(2, "join");
+             EXPECT_EQ(games.game(2).session.onlineSelectedGame.bet, 10'000'000);
+         }},
+    };
+    for (const auto& [table, seat] : cases) {
+        SCOPED_TRACE(table);
+        LobbyGames games(2);
+        seat(games);
+        games.on(2, {"link down", "wait 20000", "link up", "wait 5000"});
+        EXPECT_TRUE(games.isInRoom(2));
+        EXPECT_EQ(games.lastSent("addOrRemoveUserToLobby", "p2"), "1");
+        EXPECT_EQ(games.sent("addOrRemoveUserToLobby").size(), 3);
+    }
 }
 
 TEST(WaitingRoom, AHostWhoseLinkWasDownKeepsTheGuests) {

@@ -194,6 +194,29 @@ TEST_F(GatewayTest, AnErrorStatusStillBringsTheFollowUpAndItsBodyIsStillAReply) 
     EXPECT_EQ(game.settings.getSettingSecured("crystals"), "0");
 }
 
+// Purchases and the payment page want the request taken; a credit is sent again only when the server failed.
+TEST(ReplyTest, AStatusIsTakenOrRefusedOrAFailure) {
+    const struct {
+        Reply reply;
+        bool accepted;
+        bool decided;
+    } cases[] = {
+        // clang-format off
+        {{.isError = true}, false, false},
+        {{.status = 200, .body = "1"}, true, true},
+        {{.status = 399}, true, true},
+        {{.status = 400, .body = "1"}, false, true},
+        {{.status = 499}, false, true},
+        {{.status = 500, .body = "1"}, false, false},
+        {{.status = 503}, false, false},
+        // clang-format on
+    };
+    for (const auto& [reply, accepted, decided] : cases) {
+        EXPECT_EQ(reply.accepted(), accepted) << reply.status;
+        EXPECT_EQ(reply.decided(), decided) << reply.status;
+    }
+}
+
 TEST_F(GatewayTest, APasswordIsSentButNeverRecorded) {
     constexpr protocol::Action login{"login", protocol::emailGateway, {"email", "pass", "userid"}};
     game.gateway.call(login, {{"email", "a@b"}, {"pass", "s3cret&x"}});

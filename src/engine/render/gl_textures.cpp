@@ -341,6 +341,7 @@ GlTextures::Resident& GlTextures::upload(const Texture& texture, std::optional<B
     if (!bitmap) {
         bitmap = pictures_.damaged(texture);
         premultiply(*bitmap);
+        foundDamaged_ = true;
     }
     const PixelSize size{bitmap->width, bitmap->height};
     return add(texture, makeGlTexture(size, bitmap->pixels.data()), size);

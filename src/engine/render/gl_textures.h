@@ -48,6 +48,8 @@ public:
     bool isReady(const DrawList& list, const Batch& batch) const;
     /// Whether every texture of the frame is ready.
     bool allReady() const { return unready_.empty(); }
+    /// Whether a picture has turned out to be damaged, and so become a placeholder, since this was last asked.
+    bool takeFoundDamaged() { return std::exchange(foundDamaged_, false); }
 
     /// As the driver will see it when it is bound with `filter`. No texture is the white one.
     TextureShape shapeOf(const Texture* texture, Filter filter) const;
@@ -106,6 +108,7 @@ private:
     /// The textures that `bindShape` binds, by shape; made when first needed.
     std::array<unsigned, 8> shapes_{};
     int largestSide_ = 0;
+    bool foundDamaged_ = false;
 };
 
 /// A new RGBA texture, left bound. Without `pixels` its content is undefined.

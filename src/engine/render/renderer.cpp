@@ -6,6 +6,7 @@
 #include <limits>
 #include <ranges>
 
+#include "engine/picture.h"
 #include "engine/render/viewport.h"
 #include "engine/stage.h"
 
@@ -101,7 +102,8 @@ bool Renderer::draw(PixelSize surface) {
 
 Bitmap Renderer::capture(PixelSize size) {
     const GLuint screen = makeGlTexture(size);
-    run(painter_.paint(size), screen, true);
+    // Once more where a picture took another size as it was brought in; the second time, all are there.
+    if (!run(painter_.paint(size), screen, true)) run(painter_.paint(size), screen, true);
     Bitmap bitmap(size.width, size.height);
     glReadPixels(0, 0, size.width, size.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -122,6 +124,9 @@ bool Renderer::run(const DrawList& list, unsigned screen, bool complete) {
     textures_.uploadGlyphs(painter_.atlas());
     uploadQuads(list);
     bool shown = textures_.prepare(list, complete);
+    // A picture at its natural size whose file turned out to be damaged has taken the placeholder's size, which the
+    // list does not show yet; the screen waits for the next one.
+    if (textures_.takeFoundDamaged() && followNaturalSizes(stage_.root())) shown = false;
     // A frame that draws snapshots or brings in pictures has spent its time already, so it readies no new way unless
     // the frames before it readied none either: a snapshot drawn in every frame must not hold the screen for ever.
     const bool busy = list.passes.size() > 1 || textures_.broughtPictures();

@@ -1,4 +1,5 @@
-/// A joiner's side of the handshake: it asks for a seat once, and then mirrors the host.
+/// A joiner's side of the handshake: it asks for a seat, and again when its link comes back while the table still
+/// waits, and mirrors the host.
 
 #include <algorithm>
 
@@ -9,6 +10,7 @@
 #include "services/user_social.h"
 #include "shell/event_dispatcher.h"
 #include "shell/player.h"
+#include "shell/session.h"
 
 namespace brambek::lobby {
 namespace {
@@ -18,7 +20,8 @@ using protocol::MessageID;
 
 class Joiner : public Room {
 public:
-    Joiner(Services& services, LobbyChannel& lobby, protocol::TableID tableID) : Room(services, lobby) {
+    Joiner(Services& services, LobbyChannel& lobby, protocol::TableID tableID)
+        : Room(services, lobby), isPrivate_(services.session.onlineSelectedGame.isPrivate()) {
         tableID_ = std::move(tableID);
     }
 
@@ -33,12 +36,20 @@ public:
 private:
     void askForSeat() { services_.online.publish(MessageID::take_me_in, protocol::toJson(ownEntry())); }
 
-    /// The host may have started the match while the link was down, and the others wait for this player there. Or the
-    /// host gave the seat up, not having heard from this player: then it is asked for again.
+    /// While the link was down the host may have given the seat up, not having heard from this player: then it is
+    /// asked for again. Or the host closed the room, and nobody is left on the channel to say so; or started the match,
+    /// and the others wait for this player there. Only a table that waits is listed, so one that is not has ended or
+    /// begun, and the server tells whether this player is in the match. One that began without it cannot be told from
+    /// one that was closed, and is taken for closed. A list that cannot be read tells neither.
     void catchUp() {
-        findPlayerActiveGame(services_, whileOpen_, [this](const ActiveGame& active) {
-            if (active.isRunning && active.id == tableID_) return returnTo(active);
-            askForSeat();
+        const protocol::LobbyFilter everyTable{.betMax = protocol::highestBet, .isPrivate = isPrivate_};
+        getLobby(services_, everyTable, whileOpen_, [this](const std::optional<TableRecords>& tables) {
+            if (tables && std::ranges::count(*tables, tableID_, &protocol::TableRecord::id) > 0) return askForSeat();
+            findPlayerActiveGame(services_, whileOpen_, [this, isGone = tables.has_value()](const ActiveGame& active) {
+                if (active.isRunning && active.id == tableID_) return returnTo(active);
+                if (isGone) return dismiss(Dismissal::hostClosed);
+                askForSeat();
+            });
         });
     }
 
@@ -86,6 +97,8 @@ private:
 
     /// The sender of the list that gave this player a seat. Until then there is no telling who the host is.
     std::optional<std::string> host_;
+    /// Which of the lobby's lists has the table.
+    const bool isPrivate_;
 };
 
 }  // namespace

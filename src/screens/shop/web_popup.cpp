@@ -38,7 +38,7 @@ private:
         page_.addLoader({0, -14});
         game.gateway.send({{.url = url}, protocol::unregistered}).listen(*this, [=, this](const Reply& reply) {
             // A merchant's page, unlike a gateway's reply, is worth nothing with an error status.
-            if (reply.isError || reply.status >= 400) return showFailure();
+            if (!reply.accepted()) return showFailure();
             const WebPage page = readWebPage(reply.body, url);
             if (page.refresh) return load(*page.refresh, refreshes + 1);
             show(page);
