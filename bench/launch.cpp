@@ -38,10 +38,9 @@ struct Figure {
 
 /// The openings in the order a player meets them. The intro's fades are held against the middle one of their own
 /// frames, since nothing comes after them that shows the same.
-const std::vector<std::string> openingNames{"intro/fade_in",    "intro/fade_out", "menu",
-                                            "lobby",            "lobby/profile",  "lobby/create_game",
-                                            "lobby/filter",     "lobby/premium",  "lobby/appearance",
-                                            "lobby/free_coins"};
+const std::vector<std::string> openingNames{"intro/fade_in",    "intro/fade_out",    "menu",         "lobby",
+                                            "lobby/profile",    "lobby/create_game", "lobby/filter", "lobby/premium",
+                                            "lobby/appearance", "lobby/free_coins"};
 
 /// The windows over the lobby: how each is opened, and closed.
 struct Window {
@@ -115,7 +114,8 @@ private:
     double frame() {
         auto now = Clock::now();
         if (msBetween(due_, now) > longestCatchUpMs) due_ = now;
-        const auto early = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(earlinessMs));
+        const auto early =
+            std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double, std::milli>(earlinessMs));
         if (now + early < due_) {
             std::this_thread::sleep_until(due_ - early);
             now = Clock::now();

@@ -54,8 +54,8 @@ TEST_P(Walks, MeetOnlyTheWaysThatTheStartReadies) {
     for (const Way& way : parseWays(*list, faults)) listed.insert(way.text());
     EXPECT_THAT(faults, testing::IsEmpty());
 
-    for (const auto& [lang, size] : {std::pair{"ru", "1024x768"}, {"en", "1366x768"}, {"ru", "1664x768"},
-                                     {"en", "1920x1080"}}) {
+    for (const auto& [lang, size] :
+         {std::pair{"ru", "1024x768"}, {"en", "1366x768"}, {"ru", "1664x768"}, {"en", "1920x1080"}}) {
         std::vector<std::string> missing;
         for (const std::string& way : waysMet(GetParam(), lang, size)) {
             if (!listed.contains(way)) missing.push_back(way);

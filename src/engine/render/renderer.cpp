@@ -132,7 +132,7 @@ bool Renderer::run(const DrawList& list, unsigned screen, bool complete) {
     const bool busy = list.passes.size() > 1 || textures_.broughtPictures();
     // Before the window has shown a frame there is none to hold, so the first readies all that it needs at once.
     const bool toWindow = screen == 0 && !complete;
-    const int newWays = toWindow && !shownOnce_                            ? std::numeric_limits<int>::max()
+    const int newWays = toWindow && !shownOnce_                        ? std::numeric_limits<int>::max()
                         : busy && busyFramesHeld_ < mostBusyFramesHeld ? 0
                                                                        : newWaysPerFrame;
     for (const Pass& pass : list.passes | std::views::reverse) {

@@ -12,9 +12,9 @@ constexpr std::array<std::string_view, 4> sourceNames{"solid", "shape", "picture
 constexpr std::array<std::string_view, 4> filterNames{"exact", "halved", "linear", "mipmapped"};
 constexpr std::array<std::string_view, 4> blendNames{"normal", "add", "screen", "multiply"};
 constexpr std::array<std::string_view, 16> effectNames{
-    "none",     "hue",           "saturation",     "brightness",         "greyscale", "linearWipe",
-    "radialWipe", "blur",        "inactive",       "premiumShine",       "depthParallax", "depthParallax2",
-    "goldGradientLiquid", "goldWave", "goldShine", "goldGradient"};
+    "none",      "hue",         "saturation",   "brightness",    "greyscale",      "linearWipe",         "radialWipe",
+    "blur",      "inactive",    "premiumShine", "depthParallax", "depthParallax2", "goldGradientLiquid", "goldWave",
+    "goldShine", "goldGradient"};
 static_assert(effectNames.size() == static_cast<std::size_t>(EffectKind::goldGradient) + 1);
 
 template <typename Enum, std::size_t count>
@@ -59,8 +59,7 @@ std::uint64_t Way::key() const {
     std::uint64_t key = static_cast<std::uint64_t>(effect) | std::uint64_t{static_cast<std::uint8_t>(source)} << 5 |
                         std::uint64_t{smoothEdges} << 7 | std::uint64_t{static_cast<std::uint8_t>(filter)} << 8 |
                         std::uint64_t{static_cast<std::uint8_t>(blend)} << 10 | std::uint64_t{toScreen} << 12 |
-                        static_cast<std::uint64_t>(stencilCount) << 13 | bitsOf(picture) << 16 |
-                        bitsOf(depthMap) << 19;
+                        static_cast<std::uint64_t>(stencilCount) << 13 | bitsOf(picture) << 16 | bitsOf(depthMap) << 19;
     for (int i = 0; i < stencilCount; ++i) {
         const StencilWay& stencil = stencils[i];
         key |= (bitsOf(stencil.shape) | std::uint64_t{stencil.minified} << 3) << (22 + 4 * i);
@@ -75,8 +74,8 @@ std::string Way::text() const {
     if (source == Source::picture) text += " picture:" + shapeText(picture);
     if (effect != EffectKind::none) text += " depth:" + shapeText(depthMap);
     for (int i = 0; i < stencilCount; ++i) {
-        text += fmt::format(" stencil:{}:{}", stencils[i].minified ? "mipmapped" : "linear",
-                            shapeText(stencils[i].shape));
+        text +=
+            fmt::format(" stencil:{}:{}", stencils[i].minified ? "mipmapped" : "linear", shapeText(stencils[i].shape));
     }
     return text;
 }
