@@ -37,10 +37,11 @@ struct Figure {
 };
 
 /// The openings in the order a player meets them. The intro's fades are held against the middle one of their own
-/// frames, since nothing comes after them that shows the same.
-const std::vector<std::string> openingNames{"intro/fade_in",    "intro/fade_out",    "menu",         "lobby",
-                                            "lobby/profile",    "lobby/create_game", "lobby/filter", "lobby/premium",
-                                            "lobby/appearance", "lobby/free_coins"};
+/// frames, since nothing comes after them that shows the same. "launch" is the time from the start to the first frame
+/// drawn, which is shown.
+const std::vector<std::string> openingNames{"launch",        "intro/fade_in",    "intro/fade_out",    "menu",
+                                            "lobby",         "lobby/profile",    "lobby/create_game", "lobby/filter",
+                                            "lobby/premium", "lobby/appearance", "lobby/free_coins"};
 
 /// The windows over the lobby: how each is opened, and closed.
 struct Window {
@@ -62,7 +63,9 @@ double msBetween(Clock::time_point from, Clock::time_point to) {
 /// second, caught up with after a slow one, and a drawing after them.
 class Launch {
 public:
-    explicit Launch(drive::World& world) : world_(world), client_(world.client(1)) {}
+    /// `started` is when the game was started.
+    Launch(drive::World& world, Clock::time_point started)
+        : world_(world), client_(world.client(1)), started_(started) {}
 
     /// Empty where all went as it should, else what did not.
     std::string run(std::map<std::string, Figure>& figures) {
@@ -70,6 +73,7 @@ public:
         // game's time begins once it is shown.
         frame();
         due_ = Clock::now();
+        figures["launch"] = {msBetween(started_, due_), 0};
         std::vector<double> fadeIn;
         std::vector<double> fadeOut;
         Stage& stage = client_.stage();
@@ -163,6 +167,7 @@ private:
 
     drive::World& world_;
     drive::Client& client_;
+    Clock::time_point started_;
     Clock::time_point due_ = Clock::now();
     std::string failed_;
 };
@@ -187,13 +192,14 @@ void launch(int number) {
     // The driver reads it when the display opens, which each launch does anew.
     setenv("MESA_SHADER_CACHE_DIR", shared.shaderCache.path().c_str(), 1);
     unsetenv("MESA_SHADER_CACHE_DISABLE");
+    const auto start = Clock::now();
     auto started = drive::World::start({.launch = {FolderPaths::under(shared.home.path(), installedResourceFolder())},
                                         .network = drive::NetworkKind::standin});
     if (!started) {
         shared.faults[number] = started.error();
         return;
     }
-    std::string fault = Launch(**started).run(shared.launches[number]);
+    std::string fault = Launch(**started, start).run(shared.launches[number]);
     if (fault.empty() && number == 1 && std::filesystem::is_empty(shared.shaderCache.path()))
         fault = "the driver kept no shader cache: run this benchmark in a process of its own";
     if (!fault.empty()) shared.faults[number] = fault;

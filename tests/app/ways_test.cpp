@@ -30,8 +30,8 @@ std::vector<std::string> waysMet(const std::string& tour, const std::string& lan
         return match;
     }();
     const Finished finished = runProgram(
-        fmt::format("cd {} && env -u DISPLAY -u WAYLAND_DISPLAY {}/bin/brambek-drive --home game --seed 1 --lang {} "
-                    "--size {} {}",
+        fmt::format("cd {} && env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=$PWD {}/bin/brambek-drive --home game "
+                    "--seed 1 --lang {} --size {} {}",
                     folder.path(), std::filesystem::current_path().string(), lang, size,
                     options.empty() ? "" : options[1].str()),
         script + "\nways\n");
