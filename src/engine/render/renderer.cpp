@@ -280,7 +280,10 @@ Way Renderer::wayOf(const DrawList& list, const Batch& batch, bool toScreen) con
 }
 
 bool Renderer::markDrawn(const Way& way, bool captured) {
-    if (!drawnWays_.insert(way.key() | (captured ? capturedWay : 0)).second) return false;
+    // Looked up first, since this is asked of every batch in every frame, and a steady frame allocates nothing.
+    const std::uint64_t key = way.key() | (captured ? capturedWay : 0);
+    if (drawnWays_.contains(key)) return false;
+    drawnWays_.insert(key);
     // A capture's way is met all the same, for the window would meet it too.
     if (!captured || !drawnWays_.contains(way.key())) waysMet_.push_back(way);
     return true;
