@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -7,6 +8,7 @@
 
 #include "app/intro.h"
 #include "base/json.h"
+#include "base/numbers.h"
 #include "base/strings.h"
 #include "engine/ready_ahead.h"
 #include "platform/files.h"
@@ -20,26 +22,33 @@ std::string tourPath(const std::string& tour) {
     return fmt::format("{}/tools/tour/{}.tour", BRAMBEK_SOURCE_FOLDER, tour);
 }
 
-/// The ways of drawing that the game's pictures met on the tour, as the renderer writes them.
+/// The first group of the pattern's first match, or nothing.
+std::string matched(const std::string& text, const char* pattern) {
+    std::smatch match;
+    return std::regex_search(text, match, std::regex(pattern)) ? match[1].str() : std::string();
+}
+
+/// The ways of drawing that the games' pictures met on the tour, as the renderer writes them.
 std::vector<std::string> waysMet(const std::string& tour, const std::string& lang, const std::string& size) {
     const TemporaryFolder folder;
     const std::string script = readWholeFile(tourPath(tour)).value_or("");
-    const std::smatch options = [&] {
-        std::smatch match;
-        std::regex_search(script, match, std::regex("# options:([^\n]*)"));
-        return match;
-    }();
+    const std::string options = matched(script, "# options:([^\n]*)");
+    // Each game draws its own screens, and many of a tour's are another game's than the first.
+    const int clients = parseInt(matched(options, "--clients (\\d+)")).value_or(1);
+    std::string asking = "\n";
+    for (int number = 1; number <= clients; ++number) asking += fmt::format("@{} ways\n", number);
     const Finished finished = runProgram(
         fmt::format("cd {} && env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=$PWD {}/bin/brambek-drive --home game "
                     "--seed 1 --lang {} --size {} {}",
-                    folder.path(), std::filesystem::current_path().string(), lang, size,
-                    options.empty() ? "" : options[1].str()),
-        script + "\nways\n");
+                    folder.path(), std::filesystem::current_path().string(), lang, size, options),
+        script + asking);
     EXPECT_EQ(finished.status, 0) << tour << " " << lang << " " << size << ":\n" << finished.errors;
     const auto answers = split(trim(finished.output), "\n");
     std::vector<std::string> ways;
-    const Json last = Json::decode(answers.back());
-    for (const Json& way : last["ways"]) ways.push_back(way.asText().value_or(""));
+    for (const std::string& answer : std::span(answers).last(std::min<std::size_t>(clients, answers.size()))) {
+        const Json told = Json::decode(answer);
+        for (const Json& way : told["ways"]) ways.push_back(way.asText().value_or(""));
+    }
     return ways;
 }
 
@@ -58,7 +67,8 @@ TEST_P(Walks, MeetOnlyTheWaysThatTheStartReadies) {
          {std::pair{"ru", "1024x768"}, {"en", "1366x768"}, {"ru", "1664x768"}, {"en", "1920x1080"}}) {
         std::vector<std::string> missing;
         for (const std::string& way : waysMet(GetParam(), lang, size)) {
-            if (!listed.contains(way)) missing.push_back(way);
+            // Once, though several games meet it.
+            if (!listed.contains(way) && std::ranges::find(missing, way) == missing.end()) missing.push_back(way);
         }
         EXPECT_THAT(missing, testing::IsEmpty())
             << GetParam() << " " << lang << " " << size << " meets these, which belong in content/drawing/ways.txt:\n"
