@@ -128,6 +128,8 @@ TextureShape GlTextures::shapeOf(const Texture* texture, Filter filter) const {
 
 void GlTextures::bindShape(int unit, TextureShape shape, Filter filter) {
     const std::size_t index = shape.powerOfTwoWide | shape.powerOfTwoHigh << 1 | shape.mipmapped << 2;
+    // First, since making one binds it to the active unit, which may hold what an earlier unit was given.
+    glActiveTexture(GL_TEXTURE0 + unit);
     if (shapes_[index] == 0) {
         // The sides that are not a power of two are one short of it.
         constexpr int side = 16;
@@ -136,7 +138,6 @@ void GlTextures::bindShape(int unit, TextureShape shape, Filter filter) {
         shapes_[index] = makeGlTexture(size, grey.data());
         if (shape.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     }
-    glActiveTexture(GL_TEXTURE0 + unit);
     glBindSampler(unit, samplers_[static_cast<std::size_t>(filter)]);
     glBindTexture(GL_TEXTURE_2D, shapes_[index]);
 }
