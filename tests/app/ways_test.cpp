@@ -33,20 +33,26 @@ std::vector<std::string> waysMet(const std::string& tour, const std::string& lan
     const TemporaryFolder folder;
     const std::string script = readWholeFile(tourPath(tour)).value_or("");
     const std::string options = matched(script, "# options:([^\n]*)");
-    // Each game draws its own screens, and many of a tour's are another game's than the first.
+    // Each game draws its own screens, many of a tour's are another game's than the first, and a restart starts a
+    // game's renderer anew: each is asked before its restart and at the end.
+    std::string walk;
+    const std::regex restart("^\\s*(@\\d+\\s+)?restart\\b");
+    for (const std::string& line : split(script, "\n")) {
+        if (std::smatch match; std::regex_search(line, match, restart)) walk += match[1].str() + "ways\n";
+        walk += line + "\n";
+    }
     const int clients = parseInt(matched(options, "--clients (\\d+)")).value_or(1);
-    std::string asking = "\n";
-    for (int number = 1; number <= clients; ++number) asking += fmt::format("@{} ways\n", number);
+    for (int number = 1; number <= clients; ++number) walk += fmt::format("@{} ways\n", number);
     const Finished finished = runProgram(
         fmt::format("cd {} && env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR=$PWD {}/bin/brambek-drive --home game "
                     "--seed 1 --lang {} --size {} {}",
                     folder.path(), std::filesystem::current_path().string(), lang, size, options),
-        script + asking);
+        walk);
     EXPECT_EQ(finished.status, 0) << tour << " " << lang << " " << size << ":\n" << finished.errors;
-    const auto answers = split(trim(finished.output), "\n");
     std::vector<std::string> ways;
-    for (const std::string& answer : std::span(answers).last(std::min<std::size_t>(clients, answers.size()))) {
+    for (const std::string& answer : split(trim(finished.output), "\n")) {
         const Json told = Json::decode(answer);
+        if (!told.has("ways")) continue;
         for (const Json& way : told["ways"]) ways.push_back(way.asText().value_or(""));
     }
     return ways;
