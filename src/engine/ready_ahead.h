@@ -21,7 +21,7 @@ public:
         hold,
         /// The screen stands still, so a frame may take longer.
         still,
-        /// The first screen has come. What is left is readied as a screen meets it, a few a frame.
+        /// The first screen has come. What is left is readied as a screen meets it, one a frame.
         done,
     };
 
