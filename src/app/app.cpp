@@ -182,6 +182,7 @@ void App::Parts::startUp() {
     eventDispatcher.on<ReportUser>(*this, [this](const auto& event) { showReportUser(game, event); });
     friends::addListeners(game, *this);
 
+    readyScreensAhead(stage, platform.files);
     show_logo(stage, [this] { afterIntro(); });
 }
 
@@ -199,6 +200,8 @@ void App::Parts::prepareStores() {
 
 void App::Parts::afterIntro() {
     stage.scenes.gotoScene("menu", MenuParams{.fromIntro = true});
+    // The menu holds what it shows.
+    stage.readyAhead.releasePictures();
     userSocial.init();
 }
 

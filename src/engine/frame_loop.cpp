@@ -38,6 +38,7 @@ void runFrameLoop(Window& window, Stage& stage, const std::function<bool()>& kee
 
     const SystemClock clock;
     double dueMs = 0;
+    bool shown = false;
     while (passInput(window, stage) && (!keepRunning || keepRunning())) {
         const double nowMs = clock.monotonicMs();
         if (nowMs - dueMs > longestCatchUpMs) dueMs = nowMs;
@@ -46,7 +47,12 @@ void runFrameLoop(Window& window, Stage& stage, const std::function<bool()>& kee
             continue;
         }
         for (; dueMs <= nowMs + earlinessMs; dueMs += Stage::frameMs) stage.frame();
-        if (window.isShowing() && !stage.isSuspended() && renderer.draw(window.size())) window.present();
+        if (window.isShowing() && !stage.isSuspended() && renderer.draw(window.size())) {
+            window.present();
+            // The game's time begins with the first frame shown: the window's opening is not caught up with.
+            if (!shown) dueMs = clock.monotonicMs();
+            shown = true;
+        }
     }
     stage.captureScreen = nullptr;
 }

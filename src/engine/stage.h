@@ -12,6 +12,7 @@
 #include "engine/group.h"
 #include "engine/network.h"
 #include "engine/pictures.h"
+#include "engine/ready_ahead.h"
 #include "engine/scenes.h"
 #include "engine/text/fonts.h"
 #include "engine/timers.h"
@@ -69,6 +70,7 @@ public:
     Problems& problems;
     Errors errors;
     Pictures pictures;
+    ReadyAhead readyAhead{pictures};
     Fonts fonts;
     Timers timers;
     Transitions transitions;

@@ -76,14 +76,15 @@ TEST_F(Screenful, FindsATextByItsKeyOrItsWording) {
         EXPECT_TRUE(games.sees(target)) << target;
     }
     for (const char* target : {"key no", "key PLAY", "text 'by by'"}) EXPECT_FALSE(games.sees(target)) << target;
-    EXPECT_EQ(games.run("look")["nodes"][1]["key"], "cancel");
+    // After the intro's logo, which is drawn, unseen, from the start.
+    EXPECT_EQ(games.run("look")["nodes"][2]["key"], "cancel");
 }
 
 TEST_F(Screenful, APictureIsKnownByItsWholeFileName) {
     root.newImage("images/btn-def", {100, 100});
     EXPECT_TRUE(games.sees("image images/btn-def.png"));
     EXPECT_FALSE(games.sees("image btn-def@2x.png"));
-    EXPECT_EQ(games.run("look")["nodes"][0]["image"], "images/btn-def.png");
+    EXPECT_EQ(games.run("look")["nodes"][1]["image"], "images/btn-def.png");
 }
 
 TEST_F(Screenful, DragsAndTypesThroughTheRealInput) {

@@ -24,21 +24,63 @@ TEST_F(DrawingTest, BlendModesHonourAlpha) {
 }
 
 TEST_F(DrawingTest, AFrameOfNewWaysOfDrawingWaitsUntilTheyAreReadiedOneAFrame) {
-    for (const Blend blend : {Blend::normal, Blend::add, Blend::screen, Blend::multiply}) {
-        root.newRect({100 + 100 * static_cast<float>(blend), 100}, {40, 40}).blendMode = blend;
-    }
-    root.newCircle({100, 300}, 50);
     std::string error;
     const auto window = Window::open({.size = surface, .offscreen = true}, error);
     ASSERT_NE(window, nullptr) << error;
     window->makeCurrent();
     Renderer direct(stage);
+    root.newRect({500, 500}, {40, 40}).effect = Effect::greyscale();
+    root.newRect({600, 500}, {40, 40}).effect = Effect::hue(1);
+    EXPECT_TRUE(direct.draw(surface)) << "the window's first frame has none before it to hold, so it readies all";
 
+    for (const Blend blend : {Blend::normal, Blend::add, Blend::screen, Blend::multiply}) {
+        root.newRect({100 + 100 * static_cast<float>(blend), 100}, {40, 40}).blendMode = blend;
+    }
+    root.newCircle({100, 300}, 50);
     int held = 0;
     while (held < 10 && !direct.draw(surface)) ++held;
     EXPECT_EQ(held, 4) << "one of the five ways a frame; the last is readied with the frame that shows";
     root.newCircle({300, 500}, 50).blendMode = Blend::add;
     EXPECT_TRUE(direct.draw(surface)) << "a single new way does not hold a frame";
+    EXPECT_THAT(problems.list(), testing::IsEmpty());
+}
+
+TEST_F(DrawingTest, WaysReadiedAheadWhileTheScreenStandsStillHoldNoFrameLater) {
+    std::string error;
+    const auto window = Window::open({.size = surface, .offscreen = true}, error);
+    ASSERT_NE(window, nullptr) << error;
+    window->makeCurrent();
+    const auto addFiveWays = [&] {
+        for (const Blend blend : {Blend::add, Blend::screen, Blend::multiply}) {
+            root.newRect({100 + 100 * static_cast<float>(blend), 100}, {40, 40}).blendMode = blend;
+        }
+        root.newCircle({100, 300}, 50);
+        root.newCircle({300, 300}, 50).blendMode = Blend::add;
+    };
+    std::vector<Way> five;
+    {
+        Renderer first(stage);
+        addFiveWays();
+        ASSERT_TRUE(first.draw(surface));
+        five = first.waysMet();
+        ASSERT_EQ(five.size(), 5u);
+        root.removeChildren();
+    }
+
+    Renderer direct(stage);
+    root.newRect({500, 500}, {40, 40});
+    ASSERT_TRUE(direct.draw(surface));
+    stage.readyAhead.add(five, {});
+    EXPECT_FALSE(direct.isReadyAhead());
+    ASSERT_TRUE(direct.draw(surface)) << "held while the pace holds";
+    EXPECT_FALSE(direct.isReadyAhead());
+    stage.readyAhead.pace = ReadyAhead::Pace::still;
+    for (int frame = 0; frame < 5 && !direct.isReadyAhead(); ++frame) EXPECT_TRUE(direct.draw(surface));
+    EXPECT_TRUE(direct.isReadyAhead()) << "at least one a frame";
+
+    addFiveWays();
+    EXPECT_TRUE(direct.draw(surface));
+    EXPECT_EQ(direct.waysMet().size(), 1u) << "only the plain rectangle was met";
     EXPECT_THAT(problems.list(), testing::IsEmpty());
 }
 

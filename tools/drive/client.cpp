@@ -69,8 +69,10 @@ void Client::frame() {
     lastFrameMs_ = 0;
     if (!isRunning() || stage().isSuspended()) return;
     const auto start = std::chrono::steady_clock::now();
+    const double answeredMs = link.answeringMs;
     stage().frame();
-    lastFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    lastFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() -
+                   (link.answeringMs - answeredMs);
     if (realHttp_ && !world_.options().realtime) awaitReplies();
 }
 

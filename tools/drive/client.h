@@ -40,7 +40,7 @@ public:
     OffscreenRenderer& renderer() const { return *renderer_; }
 
     void frame();
-    /// What this game's last frame cost on the wall clock, without the other games' share of it.
+    /// What this game's last frame cost on the wall clock, without the other games' share of it or the stand-in's.
     double lastFrameMs() const { return lastFrameMs_; }
     /// The place is in content units.
     void input(const InputEvent& event);

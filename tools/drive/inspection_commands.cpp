@@ -39,6 +39,12 @@ double drawnFrame(Call& call) {
     return wallMs() - start;
 }
 
+Answer waysMet(Call& call) {
+    Json texts = Json::array();
+    for (const Way& way : call.client.renderer().waysMet()) texts.push(way.text());
+    return Json::object({{"ways", std::move(texts)}});
+}
+
 Answer open(Call& call) {
     Stage& stage = call.client.stage();
     if (!stage.scenes.has(call.words[0])) return Failure{fmt::format("there is no scene '{}'", call.words[0])};
@@ -124,6 +130,8 @@ std::vector<Command> inspectionCommands() {
         {"noproblems", "", 0, 0, noProblems, "Fails when any game has a problem", false},
         {"shot", "FILE", 1, 1, shot, "Writes the screen as a PNG"},
         {"open", "SCENE", 1, 1, open, "Goes to a scene as `scene` does, and tells how long it took to its first frame"},
+        {"ways", "", 0, 0, waysMet,
+         "Tells the ways of drawing that this game's pictures met, other than those readied at the start"},
         {"measure", "FRAMES", 1, 1, measure,
          "Draws frames, and tells their cost on the wall clock, the textures and memory"},
     };

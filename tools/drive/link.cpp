@@ -1,5 +1,7 @@
 #include "tools/drive/link.h"
 
+#include <chrono>
+
 #include "standin/core.h"
 
 namespace brambek::drive {
@@ -95,7 +97,9 @@ std::optional<HttpResponse> Link::answer(const HttpRequest& request) {
 
     if (auto response = intercept ? intercept(request) : std::nullopt) return response;
     if (!core_ || !up_) return HttpResponse::failure("the network is unreachable");
+    const auto start = std::chrono::steady_clock::now();
     standin::Response response = core_->handle(asReceived(request));
+    answeringMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     return HttpResponse{.status = response.status, .body = std::move(response.body)};
 }
 

@@ -40,6 +40,8 @@ public:
     std::function<std::unique_ptr<TcpSocket>(const std::string& host, int port)> interceptConnect;
     /// The latest requests that were answered or failed, oldest first.
     std::deque<HttpRequest> requests;
+    /// The milliseconds that the stand-in has spent answering them, on the wall clock: a server's share of the time.
+    double answeringMs = 0;
 
 private:
     std::optional<HttpResponse> answer(const HttpRequest& request);

@@ -42,6 +42,10 @@ GLuint makeSampler(Filter filter) {
     return sampler;
 }
 
+bool needsMipmaps(Filter filter) {
+    return filter == Filter::halved || filter == Filter::mipmapped;
+}
+
 bool isTarget(const Texture& texture) {
     return texture.file.empty() && !texture.isPlaceholder;
 }
@@ -99,6 +103,7 @@ GlTextures::~GlTextures() {
     for (const auto& entry : residents_) glDeleteTextures(1, &entry.second.name);
     glDeleteTextures(1, &white_);
     glDeleteTextures(1, &glyphs_);
+    glDeleteTextures(static_cast<GLsizei>(shapes_.size()), shapes_.data());
     glDeleteSamplers(static_cast<GLsizei>(samplers_.size()), samplers_.data());
 }
 
@@ -108,8 +113,47 @@ void GlTextures::bind(int unit, const Texture* texture, Filter filter) {
     if (texture == nullptr) return glBindTexture(GL_TEXTURE_2D, white_);
     Resident& held = resident(*texture);
     glBindTexture(GL_TEXTURE_2D, held.name);
-    const bool needsMipmaps = filter == Filter::halved || filter == Filter::mipmapped;
-    if (needsMipmaps && !std::exchange(held.hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (needsMipmaps(filter) && !std::exchange(held.hasMipmaps, true)) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        held.hasLevels = true;
+    }
+}
+
+TextureShape GlTextures::shapeOf(const Texture* texture, Filter filter) const {
+    if (texture == nullptr) return TextureShape::of({1, 1}, false);
+    const auto held = residents_.find(texture);
+    const bool levels = needsMipmaps(filter) || (held != residents_.end() && held->second.hasLevels);
+    return TextureShape::of(held != residents_.end() ? held->second.size : texture->pixels, levels);
+}
+
+void GlTextures::bindShape(int unit, TextureShape shape, Filter filter) {
+    const std::size_t index = shape.powerOfTwoWide | shape.powerOfTwoHigh << 1 | shape.mipmapped << 2;
+    // First, since making one binds it to the active unit, which may hold what an earlier unit was given.
+    glActiveTexture(GL_TEXTURE0 + unit);
+    if (shapes_[index] == 0) {
+        // The sides that are not a power of two are one short of it.
+        constexpr int side = 16;
+        const PixelSize size{side - !shape.powerOfTwoWide, side - !shape.powerOfTwoHigh};
+        const std::vector<Pixel> grey(static_cast<std::size_t>(side * side), Pixel{128, 128, 128, 255});
+        shapes_[index] = makeGlTexture(size, grey.data());
+        if (shape.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    glBindSampler(unit, samplers_[static_cast<std::size_t>(filter)]);
+    glBindTexture(GL_TEXTURE_2D, shapes_[index]);
+}
+
+bool GlTextures::bringAhead(std::span<const std::shared_ptr<Texture>> textures, std::size_t bytes, bool decode) {
+    bool all = true;
+    for (const std::shared_ptr<Texture>& texture : textures) {
+        if (isTarget(*texture) || residents_.contains(texture.get())) continue;
+        auto taken = pictures_.takeDecoded(*texture, false);
+        using enum DecodingAhead::Taken::Kind;
+        if (taken.kind == ready) queueUpload(*texture, std::move(taken.bitmap));
+        if (taken.kind == absent && decode) upload(*texture, uploadable(*texture));
+        all = all && taken.kind != inFlight && (taken.kind != absent || decode);
+    }
+    uploadWithin(bytes);
+    return all && uploading_.empty();
 }
 
 void GlTextures::bindGlyphs(int unit) {
@@ -192,6 +236,12 @@ bool GlTextures::prepare(const DrawList& list, bool complete) {
     return !std::ranges::any_of(list.batches, [&](const Batch& batch) { return isSeen(list, batch); });
 }
 
+std::vector<std::string> GlTextures::broughtPaths() const {
+    std::vector<std::string> paths;
+    for (const auto& entry : wanted_) paths.push_back(entry.first->path);
+    return paths;
+}
+
 bool GlTextures::isReady(const Texture* texture) const {
     if (texture == nullptr || isTarget(*texture)) return true;
     const auto held = residents_.find(texture);
@@ -248,7 +298,8 @@ void GlTextures::queueUpload(const Texture& texture, std::optional<Bitmap> bitma
         upload(texture, std::nullopt);
         return;
     }
-    Resident& held = add(texture, makeGlTexture({bitmap->width, bitmap->height}));
+    const PixelSize size{bitmap->width, bitmap->height};
+    Resident& held = add(texture, makeGlTexture(size), size);
     held.rest = std::move(bitmap);
     held.rowsUploaded = 0;
     uploading_.push_back(&texture);
@@ -277,7 +328,7 @@ GlTextures::Resident& GlTextures::resident(const Texture& texture) {
     const auto known = residents_.find(&texture);
     if (known != residents_.end() && known->second.rest) uploadWithin(std::numeric_limits<std::size_t>::max());
     Resident& held = known != residents_.end() ? known->second
-                     : isTarget(texture)       ? add(texture, makeGlTexture(texture.pixels))
+                     : isTarget(texture)       ? add(texture, makeGlTexture(texture.pixels), texture.pixels)
                                                : upload(texture, uploadable(texture));
     held.framesUnused = 0;
     return held;
@@ -293,13 +344,16 @@ GlTextures::Resident& GlTextures::upload(const Texture& texture, std::optional<B
         premultiply(*bitmap);
         foundDamaged_ = true;
     }
-    return add(texture, makeGlTexture({bitmap->width, bitmap->height}, bitmap->pixels.data()));
+    const PixelSize size{bitmap->width, bitmap->height};
+    return add(texture, makeGlTexture(size, bitmap->pixels.data()), size);
 }
 
-GlTextures::Resident& GlTextures::add(const Texture& texture, unsigned name) {
+GlTextures::Resident& GlTextures::add(const Texture& texture, unsigned name, PixelSize size) {
     Resident& held = residents_[&texture];
     held.texture = texture.shared_from_this();
     held.name = name;
+    held.size = size;
+    held.hasLevels = false;
     return held;
 }
 

@@ -7,11 +7,13 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/way.h"
 
 namespace brambek {
 
@@ -38,6 +40,8 @@ public:
     bool prepare(const DrawList& list, bool complete);
     /// Whether the last `prepare` had pictures to bring in, whose upload or decoding may have taken its frame's time.
     bool broughtPictures() const { return !wanted_.empty(); }
+    /// The paths of those pictures.
+    std::vector<std::string> broughtPaths() const;
     /// Whether a texture can be drawn in this frame. No texture is always ready.
     bool isReady(const Texture* texture) const;
     /// Whether all that a batch draws from is ready.
@@ -47,6 +51,14 @@ public:
     /// Whether a picture has turned out to be damaged, and so become a placeholder, since this was last asked.
     bool takeFoundDamaged() { return std::exchange(foundDamaged_, false); }
 
+    /// As the driver will see it when it is bound with `filter`. No texture is the white one.
+    TextureShape shapeOf(const Texture* texture, Filter filter) const;
+    /// Binds a small texture of that shape, for readying a way of drawing.
+    void bindShape(int unit, TextureShape shape, Filter filter);
+    /// Uploads what has been decoded ahead of these, within `bytes`, and with `decode` decodes here those that were
+    /// not. False while some are not uploaded.
+    bool bringAhead(std::span<const std::shared_ptr<Texture>> textures, std::size_t bytes, bool decode);
+
     /// To be called once a frame.
     void releaseUnused();
 
@@ -54,7 +66,11 @@ private:
     struct Resident {
         std::shared_ptr<const Texture> texture;
         unsigned name = 0;
+        PixelSize size;
+        /// Whether its mipmaps are those of its picture; a snapshot's go stale when it is drawn anew.
         bool hasMipmaps = false;
+        /// Whether GL holds more than its first level, be they stale.
+        bool hasLevels = false;
         int framesUnused = 0;
         /// What is still to go up, from `rowsUploaded` on; drawn only once it is all there.
         std::optional<Bitmap> rest;
@@ -71,7 +87,7 @@ private:
     /// Uploads from the line, in bands of rows, until `bytes` have gone up.
     void uploadWithin(std::size_t bytes);
     void decodeSideBySide(std::span<const Texture* const> textures);
-    Resident& add(const Texture& texture, unsigned name);
+    Resident& add(const Texture& texture, unsigned name, PixelSize size);
     static void makeFirstMipmaps();
 
     Pictures& pictures_;
@@ -89,6 +105,8 @@ private:
     unsigned glyphs_ = 0;
     /// One for each `Filter`.
     std::array<unsigned, 4> samplers_;
+    /// The textures that `bindShape` binds, by shape; made when first needed.
+    std::array<unsigned, 8> shapes_{};
     int largestSide_ = 0;
     bool foundDamaged_ = false;
 };

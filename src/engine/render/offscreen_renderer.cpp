@@ -29,6 +29,18 @@ bool OffscreenRenderer::drawAndFinish() {
     return true;
 }
 
+std::vector<Way> OffscreenRenderer::waysMet() const {
+    return renderer_ ? renderer_->waysMet() : std::vector<Way>{};
+}
+
+bool OffscreenRenderer::isReadyAhead() const {
+    return renderer_ && renderer_->isReadyAhead();
+}
+
+std::vector<std::string> OffscreenRenderer::picturesBrought() const {
+    return renderer_ ? renderer_->picturesBrought() : std::vector<std::string>{};
+}
+
 bool OffscreenRenderer::activate() {
     if (!window_) window_ = Window::open({.size = size_, .offscreen = true}, error_);
     if (!window_) return false;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/result.h"
+#include "engine/render/way.h"
 #include "platform/bitmap.h"
 
 namespace brambek {
@@ -25,6 +26,10 @@ public:
     Result<Bitmap> capture();
     /// Draws a frame as a window would, and waits until it is finished. False where nothing can be drawn.
     bool drawAndFinish();
+    /// See `Renderer`; none before the first picture.
+    std::vector<Way> waysMet() const;
+    bool isReadyAhead() const;
+    std::vector<std::string> picturesBrought() const;
 
 private:
     /// Makes the context current, and first opens it if need be.

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <chrono>
+#include <limits>
 #include <ranges>
 
 #include "engine/picture.h"
@@ -50,13 +52,18 @@ void useBlend(Blend blend) {
 constexpr int newWaysPerFrame = 1;
 /// How many busy frames in a row may ready no new way.
 constexpr int mostBusyFramesHeld = 2;
+/// While the screen stands still, a frame may spend this long on what the stage asked to have ready ahead.
+constexpr double stillFrameMs = 40;
+/// Tells a way drawn into a texture in the stead of the window, for a capture, from the same way on the window: a
+/// driver may prepare the two apart.
+constexpr std::uint64_t capturedWay = std::uint64_t{1} << 63;
 
-/// What a renderer may ready apart: the program, the blending and filtering it uses, and whether it draws to the
-/// window or into a texture, whose layouts may differ.
-std::uint64_t wayOf(const Material& material, int stencilCount, bool toWindow) {
-    return std::uint64_t{Programs::keyOf(material, stencilCount)} |
-           std::uint64_t{static_cast<std::uint8_t>(material.blend)} << 32 |
-           std::uint64_t{static_cast<std::uint8_t>(material.filter)} << 40 | std::uint64_t{toWindow} << 48;
+bool isMinified(const Stencil& stencil) {
+    return stencil.texture != nullptr && stencil.texture->pixels.width > 2 * stencil.pixelSize.x;
+}
+
+double msSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void drawQuads(GLuint first, GLuint count) {
@@ -82,6 +89,7 @@ Renderer::Renderer(Stage& stage)
 }
 
 Renderer::~Renderer() {
+    glDeleteTextures(1, &readyingTarget_);
     glDeleteFramebuffers(1, &framebuffer_);
     glDeleteBuffers(1, &indices_);
     glDeleteBuffers(1, &vertices_);
@@ -122,7 +130,11 @@ bool Renderer::run(const DrawList& list, unsigned screen, bool complete) {
     // A frame that draws snapshots or brings in pictures has spent its time already, so it readies no new way unless
     // the frames before it readied none either: a snapshot drawn in every frame must not hold the screen for ever.
     const bool busy = list.passes.size() > 1 || textures_.broughtPictures();
-    const int newWays = busy && busyFramesHeld_ < mostBusyFramesHeld ? 0 : newWaysPerFrame;
+    // Before the window has shown a frame there is none to hold, so the first readies all that it needs at once.
+    const bool toWindow = screen == 0 && !complete;
+    const int newWays = toWindow && !shownOnce_                        ? std::numeric_limits<int>::max()
+                        : busy && busyFramesHeld_ < mostBusyFramesHeld ? 0
+                                                                       : newWaysPerFrame;
     for (const Pass& pass : list.passes | std::views::reverse) {
         const bool onScreen = pass.target == nullptr;
         const unsigned target = onScreen ? screen : textures_.target(*pass.target);
@@ -136,6 +148,10 @@ bool Renderer::run(const DrawList& list, unsigned screen, bool complete) {
         // The snapshots are drawn all the same, since the list may hold their only drawing.
         if (onScreen && !shown) continue;
         runPass(list, pass, target);
+    }
+    if (toWindow) {
+        readyAhead(list);
+        shownOnce_ = shownOnce_ || shown;
     }
     textures_.releaseUnused();
     return shown;
@@ -168,10 +184,10 @@ bool Renderer::warmUp(const DrawList& list, const Pass& pass, unsigned target, i
     for (const Batch& batch : std::span(list.batches).subspan(pass.firstBatch, pass.batchCount)) {
         if (!textures_.isReady(list, batch)) continue;
         const Scissor& clip = list.clips[batch.clip];
-        const std::uint64_t way = wayOf(batch.material, clip.stencilCount, target == 0);
-        if (drawnWays_.contains(way)) continue;
+        const Way way = wayOf(list, batch, true);
+        if (drawnWays_.contains(way.key())) continue;
         if (left-- == 0) return false;
-        drawnWays_.insert(way);
+        markDrawn(way, false);
         const Program& program = programs_.find(batch.material, clip.stencilCount);
         if (program.id == 0) continue;
         if (!bound) bindTarget(pass, target);
@@ -203,8 +219,7 @@ void Renderer::runPass(const DrawList& list, const Pass& pass, unsigned target) 
         const Scissor& clip = list.clips[batch.clip];
         const Program& program = programs_.find(batch.material, clip.stencilCount);
         if (program.id == 0) continue;
-        if (const std::uint64_t way = wayOf(batch.material, clip.stencilCount, flipped); !drawnWays_.contains(way))
-            drawnWays_.insert(way);
+        markDrawn(wayOf(list, batch, pass.target == nullptr), pass.target == nullptr && target != 0);
         if (&program != inUse) {
             glUseProgram(program.id);
             glUniform4f(program.projection, 2.0f / pass.size.width, down * 2 / pass.size.height, -1, -down);
@@ -239,10 +254,88 @@ void Renderer::useClip(const Program& program, const Scissor& clip, PixelSize si
         const Stencil& stencil = clip.stencils[i];
         const Transform t = stencil.toUnit * fragmentToPixel;
         rows[i] = {t.a, t.c, t.tx, stencil.pixelSize.x, t.b, t.d, t.ty, stencil.pixelSize.y};
-        const bool minified = stencil.texture != nullptr && stencil.texture->pixels.width > 2 * stencil.pixelSize.x;
-        textures_.bind(firstStencilUnit + i, stencil.texture, minified ? Filter::mipmapped : Filter::linear);
+        textures_.bind(firstStencilUnit + i, stencil.texture, isMinified(stencil) ? Filter::mipmapped : Filter::linear);
     }
     glUniform4fv(program.stencilRows, 2 * clip.stencilCount, rows[0].data());
+}
+
+Way Renderer::wayOf(const DrawList& list, const Batch& batch, bool toScreen) const {
+    const Material& material = batch.material;
+    const Scissor& clip = list.clips[batch.clip];
+    Way way{.source = material.source,
+            .smoothEdges = material.smoothEdges,
+            .filter = material.filter,
+            .blend = material.blend,
+            .effect = material.effect,
+            .toScreen = toScreen,
+            .stencilCount = clip.stencilCount};
+    if (material.source == Source::picture) way.picture = textures_.shapeOf(material.texture, material.filter);
+    if (material.effect != EffectKind::none) way.depthMap = textures_.shapeOf(material.depthMap, Filter::linear);
+    for (int i = 0; i < clip.stencilCount; ++i) {
+        const Stencil& stencil = clip.stencils[i];
+        const bool minified = isMinified(stencil);
+        way.stencils[i] = {textures_.shapeOf(stencil.texture, minified ? Filter::mipmapped : Filter::linear), minified};
+    }
+    return way;
+}
+
+bool Renderer::markDrawn(const Way& way, bool captured) {
+    // Looked up first, since this is asked of every batch in every frame, and a steady frame allocates nothing.
+    const std::uint64_t key = way.key() | (captured ? capturedWay : 0);
+    if (drawnWays_.contains(key)) return false;
+    drawnWays_.insert(key);
+    // A capture's way is met all the same, for the window would meet it too.
+    if (!captured || !drawnWays_.contains(way.key())) waysMet_.push_back(way);
+    return true;
+}
+
+bool Renderer::isReadyAhead() const {
+    return nextAhead_ >= stage_.readyAhead.ways().size() && picturesAhead_;
+}
+
+void Renderer::readyAhead(const DrawList& list) {
+    ReadyAhead& ahead = stage_.readyAhead;
+    if (ahead.pace != ReadyAhead::Pace::still || list.quads.empty()) return;
+
+    const auto start = std::chrono::steady_clock::now();
+    // Decoded ahead from the first still frame on, and uploaded in those after it.
+    picturesAhead_ = textures_.bringAhead(ahead.pictures(), std::numeric_limits<std::size_t>::max(), true);
+    const std::vector<Way>& ways = ahead.ways();
+    while (nextAhead_ < ways.size() && msSince(start) < stillFrameMs) {
+        const Way& way = ways[nextAhead_++];
+        if (!drawnWays_.contains(way.key())) readyWay(way);
+    }
+}
+
+void Renderer::readyWay(const Way& way) {
+    drawnWays_.insert(way.key());
+    const Material material{.source = way.source,
+                            .smoothEdges = way.smoothEdges,
+                            .filter = way.filter,
+                            .blend = way.blend,
+                            .effect = way.effect};
+    const Program& program = programs_.find(material, way.stencilCount);
+    if (program.id == 0) return;
+
+    if (way.toScreen) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    } else {
+        if (readyingTarget_ == 0) readyingTarget_ = makeGlTexture({1, 1});
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, readyingTarget_, 0);
+    }
+    glUseProgram(program.id);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    useBlend(way.blend);
+    if (way.source == Source::glyph) textures_.bindGlyphs(pictureUnit);
+    if (way.source == Source::picture) textures_.bindShape(pictureUnit, way.picture, way.filter);
+    if (way.effect != EffectKind::none) textures_.bindShape(depthMapUnit, way.depthMap, Filter::linear);
+    for (int i = 0; i < way.stencilCount; ++i) {
+        const Way::StencilWay& stencil = way.stencils[i];
+        textures_.bindShape(firstStencilUnit + i, stencil.shape, stencil.minified ? Filter::mipmapped : Filter::linear);
+    }
+    drawQuads(0, 1);
 }
 
 }  // namespace brambek
