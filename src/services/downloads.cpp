@@ -1,5 +1,12 @@
 #include "services/downloads.h"
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+#include <vector>
+
 #include "base/numbers.h"
 #include "engine/stage.h"
 #include "services/services.h"
@@ -21,7 +28,74 @@ std::string safeFileName(std::string_view name) {
     return safe;
 }
 
-Downloads::Downloads(Services& services) : services_(services), random_(services.random.fork()) {}
+class Downloads::Storing {
+public:
+    struct File {
+        std::uint64_t id;
+        std::string name;
+        Folder folder;
+        std::string content;
+        bool stored = false;
+    };
+
+    explicit Storing(Files& files) : files_(files) {}
+
+    void add(File file) {
+        {
+            const std::scoped_lock lock(mutex_);
+            waiting_.push_back(std::move(file));
+        }
+        changed_.notify_all();
+    }
+
+    /// The files written since the last call, with whether each was; their content is gone.
+    std::vector<File> takeDone() {
+        const std::scoped_lock lock(mutex_);
+        return std::exchange(done_, {});
+    }
+
+    void waitUntilIdle() {
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [this] { return waiting_.empty() && !writing_; });
+    }
+
+private:
+    /// Until it is asked to stop and has written all that came.
+    void run(const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        while (changed_.wait(lock, stop, [this] { return !waiting_.empty(); })) {
+            File file = std::move(waiting_.front());
+            waiting_.pop_front();
+            writing_ = true;
+            lock.unlock();
+            file.stored = files_.write(file.name, file.folder, file.content);
+            file.content = {};
+            lock.lock();
+            writing_ = false;
+            done_.push_back(std::move(file));
+            changed_.notify_all();
+        }
+    }
+
+    Files& files_;
+    std::mutex mutex_;
+    std::condition_variable_any changed_;
+    std::deque<File> waiting_;
+    bool writing_ = false;
+    std::vector<File> done_;
+    /// Last, so that it starts once the rest is made, and is joined before the rest goes.
+    std::jthread thread_{[this](const std::stop_token& stop) { run(stop); }};
+};
+
+Downloads::Downloads(Services& services)
+    : services_(services),
+      random_(services.random.fork()),
+      storing_(std::make_unique<Storing>(services.platform.files)) {
+    services.stage.enterFrame.connect(*this, [this] { reportStored(); });
+}
+
+// Whatever has come is written before the thread stops.
+Downloads::~Downloads() = default;
 
 Request Downloads::fetch(const Download& download, const Owner& owner, Listener listener) {
     if (!services_.platform.files.exists(download.file, download.folder)) {
@@ -35,11 +109,22 @@ Request Downloads::replace(const Download& download, const Owner& owner, Listene
     // The file is kept even when whoever asked for it has gone.
     return services_.gateway.send({{.url = download.url}, download.traits})
         .listen(*this, [this, download, report = ownedBy(owner, std::move(listener))](const Reply& reply) mutable {
-            const bool stored = reply.status == 200 && !reply.body.empty() &&
-                                services_.platform.files.write(download.file, download.folder, reply.body);
-            if (stored) services_.stage.pictures.forget(download.file, download.folder);
-            report(stored);
+            if (reply.status != 200 || reply.body.empty()) return report(false);
+            storeListeners_.emplace(++lastStore_, std::move(report));
+            storing_->add({.id = lastStore_, .name = download.file, .folder = download.folder, .content = reply.body});
         });
+}
+
+void Downloads::reportStored() {
+    for (const Storing::File& file : storing_->takeDone()) {
+        if (file.stored) services_.stage.pictures.forget(file.name, file.folder);
+        const auto listener = storeListeners_.extract(file.id);
+        if (!listener.empty()) listener.mapped()(file.stored);
+    }
+}
+
+void Downloads::waitUntilStored() {
+    storing_->waitUntilIdle();
 }
 
 void Downloads::getImagePath(const Owner& owner, protocol::UserID userID,
@@ -57,6 +142,9 @@ void Downloads::getImagePath(const Owner& owner, protocol::UserID userID,
 }
 
 void Downloads::forgetAvatar(protocol::UserID userID) {
+    // A copy still being written would bring it back. It is told of first, as it came first.
+    waitUntilStored();
+    reportStored();
     services_.platform.files.remove(avatarFile(userID), Folder::caches);
     services_.stage.pictures.forget(avatarFile(userID), Folder::caches);
 }

@@ -1,5 +1,16 @@
 #include "services/downloads.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <thread>
+
+#include "engine/stage.h"
 #include "services/profile_api.h"
 #include "services/visuals.h"
 #include "tests/services/connected_games.h"
@@ -124,6 +135,43 @@ TEST_F(DownloadsTest, AnUploadReplacesTheCachedAvatarOnlyWhenItSucceeds) {
 
     removeAvatar(game, owner, {});
     EXPECT_EQ(avatar(), std::nullopt);
+}
+
+TEST_F(DownloadsTest, AFileIsWrittenOffTheFrameLoopAndHeardOfInAFrameAfter) {
+    // The draft that the write begins with is a named pipe, so the write waits until the test reads from it.
+    const std::string target = files.path("held.png", Folder::caches);
+    const std::string draft = target + ".part" + std::to_string(::getpid());
+    std::filesystem::create_directories(std::filesystem::path(target).parent_path());
+    ASSERT_EQ(::mkfifo(draft.c_str(), 0600), 0);
+    std::promise<void> framesRan;
+    // Lets the write go once the frames have run; should they be stuck behind it, after a minute.
+    std::jthread reader([&, ran = framesRan.get_future()] {
+        ran.wait_for(std::chrono::minutes(1));
+        const int pipe = ::open(draft.c_str(), O_RDONLY);
+        char buffer[64];
+        while (pipe >= 0 && ::read(pipe, buffer, sizeof buffer) > 0) {
+        }
+        if (pipe >= 0) ::close(pipe);
+    });
+    link.intercept = [](const HttpRequest& request) {
+        return request.url.ends_with("/held.png") ? std::optional(HttpResponse{.status = 200, .body = "picture"})
+                                                  : std::nullopt;
+    };
+
+    std::vector<bool> heard;
+    game.downloads.replace({game.gateway.url("/held.png"), "held.png", Folder::caches}, owner,
+                           [&](bool stored) { heard.push_back(stored); });
+    for (int frame = 0; frame < 10; ++frame) game.stage.frame();
+    framesRan.set_value();
+    EXPECT_THAT(heard, testing::IsEmpty()) << "the frames waited for the disk";
+
+    game.downloads.waitUntilStored();
+    EXPECT_THAT(heard, testing::IsEmpty());
+    game.stage.frame();
+    // A pipe cannot be flushed to the disk, so the write fails, and leaves nothing.
+    EXPECT_THAT(heard, testing::ElementsAre(false));
+    EXPECT_FALSE(std::filesystem::exists(draft));
+    EXPECT_FALSE(files.exists("held.png", Folder::caches));
 }
 
 }  // namespace
