@@ -1,7 +1,10 @@
 #include "services/downloads.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <deque>
+#include <iterator>
+#include <limits>
 #include <mutex>
 #include <stop_token>
 #include <thread>
@@ -35,6 +38,8 @@ public:
         std::string name;
         Folder folder;
         std::string content;
+        /// The time of the frame that it came in, which tells no listener of it, however soon it is written.
+        double cameAtMs = 0;
         bool stored = false;
     };
 
@@ -48,10 +53,16 @@ public:
         changed_.notify_all();
     }
 
-    /// The files written since the last call, with whether each was; their content is gone.
-    std::vector<File> takeDone() {
+    /// The files written since the last call that came before `beforeMs`, with whether each was; their content is
+    /// gone.
+    std::vector<File> takeDone(double beforeMs) {
         const std::scoped_lock lock(mutex_);
-        return std::exchange(done_, {});
+        // They are written in the order that they came.
+        const auto later =
+            std::ranges::find_if(done_, [beforeMs](const File& file) { return file.cameAtMs >= beforeMs; });
+        std::vector<File> taken(std::make_move_iterator(done_.begin()), std::make_move_iterator(later));
+        done_.erase(done_.begin(), later);
+        return taken;
     }
 
     void waitUntilIdle() {
@@ -91,7 +102,7 @@ Downloads::Downloads(Services& services)
     : services_(services),
       random_(services.random.fork()),
       storing_(std::make_unique<Storing>(services.platform.files)) {
-    services.stage.enterFrame.connect(*this, [this] { reportStored(); });
+    services.stage.enterFrame.connect(*this, [this] { reportStored(services_.stage.now()); });
 }
 
 // Whatever has come is written before the thread stops.
@@ -111,12 +122,16 @@ Request Downloads::replace(const Download& download, const Owner& owner, Listene
         .listen(*this, [this, download, report = ownedBy(owner, std::move(listener))](const Reply& reply) mutable {
             if (reply.status != 200 || reply.body.empty()) return report(false);
             storeListeners_.emplace(++lastStore_, std::move(report));
-            storing_->add({.id = lastStore_, .name = download.file, .folder = download.folder, .content = reply.body});
+            storing_->add({.id = lastStore_,
+                           .name = download.file,
+                           .folder = download.folder,
+                           .content = reply.body,
+                           .cameAtMs = services_.stage.now()});
         });
 }
 
-void Downloads::reportStored() {
-    for (const Storing::File& file : storing_->takeDone()) {
+void Downloads::reportStored(double beforeMs) {
+    for (const Storing::File& file : storing_->takeDone(beforeMs)) {
         if (file.stored) services_.stage.pictures.forget(file.name, file.folder);
         const auto listener = storeListeners_.extract(file.id);
         if (!listener.empty()) listener.mapped()(file.stored);
@@ -144,7 +159,7 @@ void Downloads::getImagePath(const Owner& owner, protocol::UserID userID,
 void Downloads::forgetAvatar(protocol::UserID userID) {
     // A copy still being written would bring it back. It is told of first, as it came first.
     waitUntilStored();
-    reportStored();
+    reportStored(std::numeric_limits<double>::infinity());
     services_.platform.files.remove(avatarFile(userID), Folder::caches);
     services_.stage.pictures.forget(avatarFile(userID), Folder::caches);
 }

@@ -54,8 +54,10 @@ private:
     /// cost the frame loop a frame or more.
     class Storing;
 
-    /// Tells the listeners of the files stored since the last frame.
-    void reportStored();
+    /// Tells the listeners of the stored files that came before `beforeMs`. A frame tells of those that came in an
+    /// earlier frame, however fast the disk, so that on a virtual clock, which waits for the disk after each frame,
+    /// each is told of in the frame after its own.
+    void reportStored(double beforeMs);
 
     Services& services_;
     Random random_;

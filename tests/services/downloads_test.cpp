@@ -174,5 +174,28 @@ TEST_F(DownloadsTest, AFileIsWrittenOffTheFrameLoopAndHeardOfInAFrameAfter) {
     EXPECT_FALSE(files.exists("held.png", Folder::caches));
 }
 
+TEST_F(DownloadsTest, AFileOnTheDiskInTheFrameItCameInIsHeardOfInTheNext) {
+    link.intercept = [](const HttpRequest& request) {
+        return request.url.ends_with("/quick.png") || request.url.ends_with("/after.png")
+                   ? std::optional(HttpResponse{.status = 200, .body = "picture"})
+                   : std::nullopt;
+    };
+    std::vector<bool> heard;
+    game.downloads.replace({game.gateway.url("/quick.png"), "quick.png", Folder::caches}, owner,
+                           [&](bool stored) { heard.push_back(stored); });
+    // Answered in the same frame, after it, and holds that frame until the file is on the disk.
+    bool written = false;
+    game.gateway.send({{.url = game.gateway.url("/after.png")}}).listen(owner, [&](const Reply&) {
+        game.downloads.waitUntilStored();
+        written = true;
+    });
+    for (int frame = 0; !written && frame < 10; ++frame) game.stage.frame();
+    ASSERT_TRUE(written);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    game.stage.frame();
+    EXPECT_THAT(heard, testing::ElementsAre(true));
+    EXPECT_EQ(files.read("quick.png", Folder::caches), "picture");
+}
+
 }  // namespace
 }  // namespace brambek
