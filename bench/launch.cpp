@@ -38,10 +38,10 @@ struct Figure {
 
 /// The openings in the order a player meets them. The intro's fades are held against the middle one of their own
 /// frames, since nothing comes after them that shows the same. "launch" is the time from the start to the window's
-/// first picture, which is black.
-const std::vector<std::string> openingNames{"launch",        "intro/fade_in",    "intro/fade_out",    "menu",
-                                            "lobby",         "lobby/profile",    "lobby/create_game", "lobby/filter",
-                                            "lobby/premium", "lobby/appearance", "lobby/free_coins"};
+/// first picture, which is black, and "launch/intro" to the intro's first, which readies the ways that it draws with.
+const std::vector<std::string> openingNames{"launch",       "launch/intro",  "intro/fade_in",    "intro/fade_out",
+                                            "menu",         "lobby",         "lobby/profile",    "lobby/create_game",
+                                            "lobby/filter", "lobby/premium", "lobby/appearance", "lobby/free_coins"};
 
 /// The windows over the lobby: how each is opened, and closed.
 struct Window {
@@ -75,6 +75,7 @@ public:
         figures["launch"] = {msBetween(started_, Clock::now()), 0};
         frame();
         due_ = Clock::now();
+        figures["launch/intro"] = {msBetween(started_, due_), 0};
         std::vector<double> fadeIn;
         std::vector<double> fadeOut;
         Stage& stage = client_.stage();

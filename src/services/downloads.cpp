@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
-#include <iterator>
-#include <limits>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <thread>
 #include <vector>
@@ -31,21 +30,21 @@ std::string safeFileName(std::string_view name) {
     return safe;
 }
 
+struct Downloads::StoredFile {
+    std::uint64_t id;
+    std::string name;
+    Folder folder;
+    std::string content;
+    /// The time of the frame that it came in.
+    double cameAtMs = 0;
+    bool stored = false;
+};
+
 class Downloads::Storing {
 public:
-    struct File {
-        std::uint64_t id;
-        std::string name;
-        Folder folder;
-        std::string content;
-        /// The time of the frame that it came in, which tells no listener of it, however soon it is written.
-        double cameAtMs = 0;
-        bool stored = false;
-    };
-
     explicit Storing(Files& files) : files_(files) {}
 
-    void add(File file) {
+    void add(StoredFile file) {
         {
             const std::scoped_lock lock(mutex_);
             waiting_.push_back(std::move(file));
@@ -53,21 +52,21 @@ public:
         changed_.notify_all();
     }
 
-    /// The files written since the last call that came before `beforeMs`, with whether each was; their content is
-    /// gone.
-    std::vector<File> takeDone(double beforeMs) {
+    /// The files that `which` picks of those written since, in the order that they came, with whether each was; their
+    /// content is gone.
+    std::vector<StoredFile> takeDone(const Which& which) {
         const std::scoped_lock lock(mutex_);
-        // They are written in the order that they came.
-        const auto later =
-            std::ranges::find_if(done_, [beforeMs](const File& file) { return file.cameAtMs >= beforeMs; });
-        std::vector<File> taken(std::make_move_iterator(done_.begin()), std::make_move_iterator(later));
-        done_.erase(done_.begin(), later);
+        std::vector<StoredFile> taken;
+        std::vector<StoredFile> kept;
+        for (StoredFile& file : done_) (which(file) ? taken : kept).push_back(std::move(file));
+        done_ = std::move(kept);
         return taken;
     }
 
-    void waitUntilIdle() {
+    /// Returns once none of the files that `which` picks is still to be written.
+    void waitUntilWritten(const Which& which) {
         std::unique_lock lock(mutex_);
-        changed_.wait(lock, [this] { return waiting_.empty() && !writing_; });
+        changed_.wait(lock, [&] { return std::ranges::none_of(waiting_, which) && !(writing_ && which(*writing_)); });
     }
 
 private:
@@ -75,15 +74,16 @@ private:
     void run(const std::stop_token& stop) {
         std::unique_lock lock(mutex_);
         while (changed_.wait(lock, stop, [this] { return !waiting_.empty(); })) {
-            File file = std::move(waiting_.front());
+            writing_ = std::move(waiting_.front());
             waiting_.pop_front();
-            writing_ = true;
             lock.unlock();
-            file.stored = files_.write(file.name, file.folder, file.content);
-            file.content = {};
+            // Only this thread changes it, and the others read only its name and folder.
+            const bool stored = files_.write(writing_->name, writing_->folder, writing_->content);
             lock.lock();
-            writing_ = false;
-            done_.push_back(std::move(file));
+            writing_->stored = stored;
+            writing_->content = {};
+            done_.push_back(*std::move(writing_));
+            writing_.reset();
             changed_.notify_all();
         }
     }
@@ -91,9 +91,9 @@ private:
     Files& files_;
     std::mutex mutex_;
     std::condition_variable_any changed_;
-    std::deque<File> waiting_;
-    bool writing_ = false;
-    std::vector<File> done_;
+    std::deque<StoredFile> waiting_;
+    std::optional<StoredFile> writing_;
+    std::vector<StoredFile> done_;
     /// Last, so that it starts once the rest is made, and is joined before the rest goes.
     std::jthread thread_{[this](const std::stop_token& stop) { run(stop); }};
 };
@@ -102,7 +102,9 @@ Downloads::Downloads(Services& services)
     : services_(services),
       random_(services.random.fork()),
       storing_(std::make_unique<Storing>(services.platform.files)) {
-    services.stage.enterFrame.connect(*this, [this] { reportStored(services_.stage.now()); });
+    services.stage.enterFrame.connect(*this, [this] {
+        reportStored([now = services_.stage.now()](const StoredFile& file) { return file.cameAtMs < now; });
+    });
 }
 
 // Whatever has come is written before the thread stops.
@@ -130,16 +132,17 @@ Request Downloads::replace(const Download& download, const Owner& owner, Listene
         });
 }
 
-void Downloads::reportStored(double beforeMs) {
-    for (const Storing::File& file : storing_->takeDone(beforeMs)) {
+void Downloads::reportStored(const Which& which) {
+    for (const StoredFile& file : storing_->takeDone(which)) {
         if (file.stored) services_.stage.pictures.forget(file.name, file.folder);
-        const auto listener = storeListeners_.extract(file.id);
-        if (!listener.empty()) listener.mapped()(file.stored);
+        auto listener = storeListeners_.extract(file.id);
+        // One listener's fault leaves the others to be told.
+        if (!listener.empty()) services_.stage.errors.guard([&] { listener.mapped()(file.stored); });
     }
 }
 
 void Downloads::waitUntilStored() {
-    storing_->waitUntilIdle();
+    storing_->waitUntilWritten([](const StoredFile&) { return true; });
 }
 
 void Downloads::getImagePath(const Owner& owner, protocol::UserID userID,
@@ -157,9 +160,12 @@ void Downloads::getImagePath(const Owner& owner, protocol::UserID userID,
 }
 
 void Downloads::forgetAvatar(protocol::UserID userID) {
-    // A copy still being written would bring it back. It is told of first, as it came first.
-    waitUntilStored();
-    reportStored(std::numeric_limits<double>::infinity());
+    // A copy still to be written would bring it back. It is told of first, as it came first.
+    const Which avatar = [name = avatarFile(userID)](const StoredFile& file) {
+        return file.name == name && file.folder == Folder::caches;
+    };
+    storing_->waitUntilWritten(avatar);
+    reportStored(avatar);
     services_.platform.files.remove(avatarFile(userID), Folder::caches);
     services_.stage.pictures.forget(avatarFile(userID), Folder::caches);
 }

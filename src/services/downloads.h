@@ -53,11 +53,13 @@ private:
     /// Writes the files in the order that they came, on a thread of its own: each is flushed to the disk, which can
     /// cost the frame loop a frame or more.
     class Storing;
+    struct StoredFile;
+    using Which = std::function<bool(const StoredFile&)>;
 
-    /// Tells the listeners of the stored files that came before `beforeMs`. A frame tells of those that came in an
+    /// Tells the listeners of the files that `which` picks, of those written. A frame tells of those that came in an
     /// earlier frame, however fast the disk, so that on a virtual clock, which waits for the disk after each frame,
     /// each is told of in the frame after its own.
-    void reportStored(double beforeMs);
+    void reportStored(const Which& which);
 
     Services& services_;
     Random random_;

@@ -40,6 +40,42 @@ protected:
         return content;
     }
 
+    /// Holds back the writing of a file, whose draft it makes a named pipe: the write waits until the pipe is opened
+    /// at the other end too. That is at `release`, or after a minute, should the test be stuck behind the write.
+    class HeldWrite {
+    public:
+        HeldWrite(Files& files, std::string_view name) {
+            const std::string target = files.path(name, Folder::caches);
+            draft_ = target + ".part" + std::to_string(::getpid());
+            std::filesystem::create_directories(std::filesystem::path(target).parent_path());
+            made_ = ::mkfifo(draft_.c_str(), 0600) == 0;
+            // Opened for writing as well, a pipe waits for no other end, and holds what is written to it.
+            opener_ = std::jthread([this, released = released_.get_future()] {
+                released.wait_for(std::chrono::minutes(1));
+                pipe_ = ::open(draft_.c_str(), O_RDWR);
+            });
+        }
+        ~HeldWrite() {
+            release();
+            if (pipe_ >= 0) ::close(pipe_);
+            ::unlink(draft_.c_str());
+        }
+        bool made() const { return made_; }
+        const std::string& draft() const { return draft_; }
+        void release() {
+            if (!opener_.joinable()) return;
+            released_.set_value();
+            opener_.join();
+        }
+
+    private:
+        std::string draft_;
+        bool made_ = false;
+        int pipe_ = -1;
+        std::promise<void> released_;
+        std::jthread opener_;
+    };
+
     drive::Link& link = games.client().link;
     Files& files = game.platform.files;
     const std::vector<UpdateImage>& updates = heard<UpdateImage>();
@@ -138,21 +174,8 @@ TEST_F(DownloadsTest, AnUploadReplacesTheCachedAvatarOnlyWhenItSucceeds) {
 }
 
 TEST_F(DownloadsTest, AFileIsWrittenOffTheFrameLoopAndHeardOfInAFrameAfter) {
-    // The draft that the write begins with is a named pipe, so the write waits until the test reads from it.
-    const std::string target = files.path("held.png", Folder::caches);
-    const std::string draft = target + ".part" + std::to_string(::getpid());
-    std::filesystem::create_directories(std::filesystem::path(target).parent_path());
-    ASSERT_EQ(::mkfifo(draft.c_str(), 0600), 0);
-    std::promise<void> framesRan;
-    // Lets the write go once the frames have run; should they be stuck behind it, after a minute.
-    std::jthread reader([&, ran = framesRan.get_future()] {
-        ran.wait_for(std::chrono::minutes(1));
-        const int pipe = ::open(draft.c_str(), O_RDONLY);
-        char buffer[64];
-        while (pipe >= 0 && ::read(pipe, buffer, sizeof buffer) > 0) {
-        }
-        if (pipe >= 0) ::close(pipe);
-    });
+    HeldWrite held(files, "held.png");
+    ASSERT_TRUE(held.made());
     link.intercept = [](const HttpRequest& request) {
         return request.url.ends_with("/held.png") ? std::optional(HttpResponse{.status = 200, .body = "picture"})
                                                   : std::nullopt;
@@ -162,15 +185,18 @@ TEST_F(DownloadsTest, AFileIsWrittenOffTheFrameLoopAndHeardOfInAFrameAfter) {
     game.downloads.replace({game.gateway.url("/held.png"), "held.png", Folder::caches}, owner,
                            [&](bool stored) { heard.push_back(stored); });
     for (int frame = 0; frame < 10; ++frame) game.stage.frame();
-    framesRan.set_value();
     EXPECT_THAT(heard, testing::IsEmpty()) << "the frames waited for the disk";
+    // Nor does forgetting an avatar wait for any file but its own.
+    game.downloads.forgetAvatar(game.player.userID);
+    EXPECT_THAT(heard, testing::IsEmpty()) << "forgetting an avatar waited for another file";
 
+    held.release();
     game.downloads.waitUntilStored();
     EXPECT_THAT(heard, testing::IsEmpty());
     game.stage.frame();
     // A pipe cannot be flushed to the disk, so the write fails, and leaves nothing.
     EXPECT_THAT(heard, testing::ElementsAre(false));
-    EXPECT_FALSE(std::filesystem::exists(draft));
+    EXPECT_FALSE(std::filesystem::exists(held.draft()));
     EXPECT_FALSE(files.exists("held.png", Folder::caches));
 }
 
