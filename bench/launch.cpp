@@ -37,11 +37,11 @@ struct Figure {
 };
 
 /// The openings in the order a player meets them. The intro's fades are held against the middle one of their own
-/// frames, since nothing comes after them that shows the same. "launch" is the time from the start to the first frame
-/// drawn, which is shown.
-const std::vector<std::string> openingNames{"launch",        "intro/fade_in",    "intro/fade_out",    "menu",
-                                            "lobby",         "lobby/profile",    "lobby/create_game", "lobby/filter",
-                                            "lobby/premium", "lobby/appearance", "lobby/free_coins"};
+/// frames, since nothing comes after them that shows the same. "launch" is the time from the start to the window's
+/// first picture, which is black, and "launch/intro" to the intro's first, which readies the ways that it draws with.
+const std::vector<std::string> openingNames{"launch",       "launch/intro",  "intro/fade_in",    "intro/fade_out",
+                                            "menu",         "lobby",         "lobby/profile",    "lobby/create_game",
+                                            "lobby/filter", "lobby/premium", "lobby/appearance", "lobby/free_coins"};
 
 /// The windows over the lobby: how each is opened, and closed.
 struct Window {
@@ -69,11 +69,13 @@ public:
 
     /// Empty where all went as it should, else what did not.
     std::string run(std::map<std::string, Figure>& figures) {
-        // The renderer starts on the first drawing, which is the launch's and no opening's. As in the frame loop, the
-        // game's time begins once it is shown.
+        // As in the frame loop, the window is black first, and the game's time begins once the stage's first frame,
+        // which is the launch's and no opening's, is shown.
+        if (!client_.renderer().drawBlankAndFinish()) return "nothing can be drawn";
+        figures["launch"] = {msBetween(started_, Clock::now()), 0};
         frame();
         due_ = Clock::now();
-        figures["launch"] = {msBetween(started_, due_), 0};
+        figures["launch/intro"] = {msBetween(started_, due_), 0};
         std::vector<double> fadeIn;
         std::vector<double> fadeOut;
         Stage& stage = client_.stage();

@@ -36,6 +36,12 @@ void runFrameLoop(Window& window, Stage& stage, const std::function<bool()>& kee
     Renderer renderer(stage);
     stage.captureScreen = [&] { return renderer.screenshot(window.size()); };
 
+    // The window is black at once. The stage's first frame readies all that it needs, which takes a while where the
+    // driver has compiled nothing yet.
+    if (window.isShowing()) {
+        renderer.drawBlank(window.size());
+        window.present();
+    }
     const SystemClock clock;
     double dueMs = 0;
     bool shown = false;

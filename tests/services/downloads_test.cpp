@@ -1,5 +1,16 @@
 #include "services/downloads.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <thread>
+
+#include "engine/stage.h"
 #include "services/profile_api.h"
 #include "services/visuals.h"
 #include "tests/services/connected_games.h"
@@ -28,6 +39,42 @@ protected:
         settle();
         return content;
     }
+
+    /// Holds back the writing of a file, whose draft it makes a named pipe: the write waits until the pipe is opened
+    /// at the other end too. That is at `release`, or after a minute, should the test be stuck behind the write.
+    class HeldWrite {
+    public:
+        HeldWrite(Files& files, std::string_view name) {
+            const std::string target = files.path(name, Folder::caches);
+            draft_ = target + ".part" + std::to_string(::getpid());
+            std::filesystem::create_directories(std::filesystem::path(target).parent_path());
+            made_ = ::mkfifo(draft_.c_str(), 0600) == 0;
+            // Opened for writing as well, a pipe waits for no other end, and holds what is written to it.
+            opener_ = std::jthread([this, released = released_.get_future()] {
+                released.wait_for(std::chrono::minutes(1));
+                pipe_ = ::open(draft_.c_str(), O_RDWR);
+            });
+        }
+        ~HeldWrite() {
+            release();
+            if (pipe_ >= 0) ::close(pipe_);
+            ::unlink(draft_.c_str());
+        }
+        bool made() const { return made_; }
+        const std::string& draft() const { return draft_; }
+        void release() {
+            if (!opener_.joinable()) return;
+            released_.set_value();
+            opener_.join();
+        }
+
+    private:
+        std::string draft_;
+        bool made_ = false;
+        int pipe_ = -1;
+        std::promise<void> released_;
+        std::jthread opener_;
+    };
 
     drive::Link& link = games.client().link;
     Files& files = game.platform.files;
@@ -124,6 +171,56 @@ TEST_F(DownloadsTest, AnUploadReplacesTheCachedAvatarOnlyWhenItSucceeds) {
 
     removeAvatar(game, owner, {});
     EXPECT_EQ(avatar(), std::nullopt);
+}
+
+TEST_F(DownloadsTest, AFileIsWrittenOffTheFrameLoopAndHeardOfInAFrameAfter) {
+    HeldWrite held(files, "held.png");
+    ASSERT_TRUE(held.made());
+    link.intercept = [](const HttpRequest& request) {
+        return request.url.ends_with("/held.png") ? std::optional(HttpResponse{.status = 200, .body = "picture"})
+                                                  : std::nullopt;
+    };
+
+    std::vector<bool> heard;
+    game.downloads.replace({game.gateway.url("/held.png"), "held.png", Folder::caches}, owner,
+                           [&](bool stored) { heard.push_back(stored); });
+    for (int frame = 0; frame < 10; ++frame) game.stage.frame();
+    EXPECT_THAT(heard, testing::IsEmpty()) << "the frames waited for the disk";
+    // Nor does forgetting an avatar wait for any file but its own.
+    game.downloads.forgetAvatar(game.player.userID);
+    EXPECT_THAT(heard, testing::IsEmpty()) << "forgetting an avatar waited for another file";
+
+    held.release();
+    game.downloads.waitUntilStored();
+    EXPECT_THAT(heard, testing::IsEmpty());
+    game.stage.frame();
+    // A pipe cannot be flushed to the disk, so the write fails, and leaves nothing.
+    EXPECT_THAT(heard, testing::ElementsAre(false));
+    EXPECT_FALSE(std::filesystem::exists(held.draft()));
+    EXPECT_FALSE(files.exists("held.png", Folder::caches));
+}
+
+TEST_F(DownloadsTest, AFileOnTheDiskInTheFrameItCameInIsHeardOfInTheNext) {
+    link.intercept = [](const HttpRequest& request) {
+        return request.url.ends_with("/quick.png") || request.url.ends_with("/after.png")
+                   ? std::optional(HttpResponse{.status = 200, .body = "picture"})
+                   : std::nullopt;
+    };
+    std::vector<bool> heard;
+    game.downloads.replace({game.gateway.url("/quick.png"), "quick.png", Folder::caches}, owner,
+                           [&](bool stored) { heard.push_back(stored); });
+    // Answered in the same frame, after it, and holds that frame until the file is on the disk.
+    bool written = false;
+    game.gateway.send({{.url = game.gateway.url("/after.png")}}).listen(owner, [&](const Reply&) {
+        game.downloads.waitUntilStored();
+        written = true;
+    });
+    for (int frame = 0; !written && frame < 10; ++frame) game.stage.frame();
+    ASSERT_TRUE(written);
+    EXPECT_THAT(heard, testing::IsEmpty());
+    game.stage.frame();
+    EXPECT_THAT(heard, testing::ElementsAre(true));
+    EXPECT_EQ(files.read("quick.png", Folder::caches), "picture");
 }
 
 }  // namespace

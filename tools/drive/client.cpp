@@ -8,6 +8,7 @@
 #include "engine/stage.h"
 #include "platform/desktop/curl_http.h"
 #include "platform/desktop/posix_tcp.h"
+#include "services/downloads.h"
 #include "shell/device_identity.h"
 #include "toolkit/game.h"
 #include "tools/drive/patient_tcp.h"
@@ -73,7 +74,10 @@ void Client::frame() {
     stage().frame();
     lastFrameMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() -
                    (link.answeringMs - answeredMs);
-    if (realHttp_ && !world_.options().realtime) awaitReplies();
+    if (world_.options().realtime) return;
+    if (realHttp_) awaitReplies();
+    // Nor does the disk take any time on it.
+    game().downloads.waitUntilStored();
 }
 
 /// The virtual clock stands still for a real server, so that a slow machine cannot change the order of events.

@@ -29,6 +29,13 @@ bool OffscreenRenderer::drawAndFinish() {
     return true;
 }
 
+bool OffscreenRenderer::drawBlankAndFinish() {
+    if (!activate()) return false;
+    renderer_->drawBlank(size_);
+    glFinish();
+    return true;
+}
+
 std::vector<Way> OffscreenRenderer::waysMet() const {
     return renderer_ ? renderer_->waysMet() : std::vector<Way>{};
 }

@@ -26,6 +26,8 @@ public:
     Result<Bitmap> capture();
     /// Draws a frame as a window would, and waits until it is finished. False where nothing can be drawn.
     bool drawAndFinish();
+    /// Likewise the black screen that a window shows before its first frame.
+    bool drawBlankAndFinish();
     /// See `Renderer`; none before the first picture.
     std::vector<Way> waysMet() const;
     bool isReadyAhead() const;

@@ -100,6 +100,14 @@ bool Renderer::draw(PixelSize surface) {
     return run(painter_.paint(surface), 0, false);
 }
 
+void Renderer::drawBlank(PixelSize surface) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, surface.width, surface.height);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 Bitmap Renderer::capture(PixelSize size) {
     const GLuint screen = makeGlTexture(size);
     // Once more where a picture took another size as it was brought in; the second time, all are there.

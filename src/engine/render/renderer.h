@@ -24,6 +24,9 @@ public:
     /// Draws to the context's window, which is `surface` large. False when the window should go on showing what it
     /// showed: the frame waits for a picture, which is seldom for more than a frame or two.
     bool draw(PixelSize surface);
+    /// A black screen, which readies nothing: what a window shows first, before the stage's first frame has readied
+    /// what it needs.
+    void drawBlank(PixelSize surface);
     /// The same picture, in memory, with every picture there. It is opaque.
     Bitmap capture(PixelSize size);
     /// The screen as a small JPEG, for an error report.
