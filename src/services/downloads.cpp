@@ -77,7 +77,7 @@ private:
             writing_ = std::move(waiting_.front());
             waiting_.pop_front();
             lock.unlock();
-            // Only this thread changes it, and the others read only its name and folder.
+            // Only this thread changes it, and only under the lock; the others just read it.
             const bool stored = files_.write(writing_->name, writing_->folder, writing_->content);
             lock.lock();
             writing_->stored = stored;

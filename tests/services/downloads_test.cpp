@@ -189,6 +189,7 @@ TEST_F(DownloadsTest, AFileIsWrittenOffTheFrameLoopAndHeardOfInAFrameAfter) {
     // Nor does forgetting an avatar wait for any file but its own.
     game.downloads.forgetAvatar(game.player.userID);
     EXPECT_THAT(heard, testing::IsEmpty()) << "forgetting an avatar waited for another file";
+    EXPECT_TRUE(std::filesystem::exists(held.draft())) << "forgetting an avatar waited for another file";
 
     held.release();
     game.downloads.waitUntilStored();
@@ -221,6 +222,33 @@ TEST_F(DownloadsTest, AFileOnTheDiskInTheFrameItCameInIsHeardOfInTheNext) {
     game.stage.frame();
     EXPECT_THAT(heard, testing::ElementsAre(true));
     EXPECT_EQ(files.read("quick.png", Folder::caches), "picture");
+}
+
+TEST_F(DownloadsTest, ForgettingAnAvatarFirstTellsOfItsOwnWriteUnderWayAndLeavesNoCopy) {
+    const std::string avatarPath = protocol::avatarPath(game.player.userID);
+    link.intercept = [&](const HttpRequest& request) {
+        return request.url.find(avatarPath) != std::string::npos || request.url.ends_with("/after.png")
+                   ? std::optional(HttpResponse{.status = 200, .body = "\xFF\xD8\xFF face"})
+                   : std::nullopt;
+    };
+    std::vector<std::optional<std::string>> heard;
+    game.downloads.getImagePath(owner, game.player.userID,
+                                [&](const std::optional<std::string>& file) { heard.push_back(file); });
+    // Answered in the same frame after the avatar, whose write is then under way and not yet told of.
+    std::optional<std::size_t> heardWhenForgotten;
+    game.gateway.send({{.url = game.gateway.url("/after.png")}}).listen(owner, [&](const Reply&) {
+        game.downloads.forgetAvatar(game.player.userID);
+        heardWhenForgotten = heard.size();
+    });
+    for (int frame = 0; !heardWhenForgotten && frame < 10; ++frame) game.stage.frame();
+    ASSERT_TRUE(heardWhenForgotten);
+    EXPECT_EQ(*heardWhenForgotten, 1U) << "its write was not told of before the file went";
+
+    game.downloads.waitUntilStored();
+    for (int frame = 0; frame < 3; ++frame) game.stage.frame();
+    ASSERT_EQ(heard.size(), 1U);
+    ASSERT_TRUE(heard[0]);
+    EXPECT_FALSE(files.exists(*heard[0], Folder::caches));
 }
 
 }  // namespace
