@@ -76,7 +76,10 @@ GlTextures::GlTextures(Pictures& pictures)
                 makeSampler(Filter::mipmapped)} {
     constexpr Pixel white{255, 255, 255, 255};
     white_ = makeGlTexture({1, 1}, &white);
-    makeFirstMipmaps();
+    // A driver may make its first mipmaps with a program of its own, which the software renderer compiles in a tenth
+    // of a second: better spent at the start than when a screen opens. It compiles one for sides that are powers of
+    // two and another for the rest.
+    for (const bool powerOfTwo : {true, false}) shapeTexture({powerOfTwo, powerOfTwo, true});
     glGenTextures(1, &glyphs_);
     glBindTexture(GL_TEXTURE_2D, glyphs_);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, GlyphAtlas::side, GlyphAtlas::side);
@@ -84,18 +87,6 @@ GlTextures::GlTextures(Pictures& pictures)
     pictures_.holdDecodingAhead([&pictures, largestSide = largestSide_](const Texture& texture) {
         return decodedForUpload(pictures, texture, largestSide);
     });
-}
-
-void GlTextures::makeFirstMipmaps() {
-    // A driver may make its first mipmaps with a program of its own, which the software renderer compiles in a tenth
-    // of a second: better spent at the start than when a screen opens. It compiles one for sides that are powers of
-    // two and another for the rest.
-    const std::vector<Pixel> grey(16 * 16, Pixel{128, 128, 128, 255});
-    for (const int side : {16, 15}) {
-        const GLuint texture = makeGlTexture({side, side}, grey.data());
-        glGenerateMipmap(GL_TEXTURE_2D);
-        glDeleteTextures(1, &texture);
-    }
 }
 
 GlTextures::~GlTextures() {
@@ -126,20 +117,25 @@ TextureShape GlTextures::shapeOf(const Texture* texture, Filter filter) const {
     return TextureShape::of(held != residents_.end() ? held->second.size : texture->pixels, levels);
 }
 
-void GlTextures::bindShape(int unit, TextureShape shape, Filter filter) {
-    const std::size_t index = shape.powerOfTwoWide | shape.powerOfTwoHigh << 1 | shape.mipmapped << 2;
-    // First, since making one binds it to the active unit, which may hold what an earlier unit was given.
-    glActiveTexture(GL_TEXTURE0 + unit);
-    if (shapes_[index] == 0) {
+unsigned GlTextures::shapeTexture(TextureShape shape) {
+    unsigned& name = shapes_[shape.powerOfTwoWide | shape.powerOfTwoHigh << 1 | shape.mipmapped << 2];
+    if (name == 0) {
         // The sides that are not a power of two are one short of it.
         constexpr int side = 16;
         const PixelSize size{side - !shape.powerOfTwoWide, side - !shape.powerOfTwoHigh};
         const std::vector<Pixel> grey(static_cast<std::size_t>(side * side), Pixel{128, 128, 128, 255});
-        shapes_[index] = makeGlTexture(size, grey.data());
+        name = makeGlTexture(size, grey.data());
         if (shape.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     }
+    return name;
+}
+
+void GlTextures::bindShape(int unit, TextureShape shape, Filter filter) {
+    // First, since making one binds it to the active unit, which may hold what an earlier unit was given.
+    glActiveTexture(GL_TEXTURE0 + unit);
+    const unsigned name = shapeTexture(shape);
     glBindSampler(unit, samplers_[static_cast<std::size_t>(filter)]);
-    glBindTexture(GL_TEXTURE_2D, shapes_[index]);
+    glBindTexture(GL_TEXTURE_2D, name);
 }
 
 bool GlTextures::bringAhead(std::span<const std::shared_ptr<Texture>> textures, std::size_t bytes, bool decode) {

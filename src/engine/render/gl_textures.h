@@ -88,7 +88,8 @@ private:
     void uploadWithin(std::size_t bytes);
     void decodeSideBySide(std::span<const Texture* const> textures);
     Resident& add(const Texture& texture, unsigned name, PixelSize size);
-    static void makeFirstMipmaps();
+    /// The small texture of that shape, made when first asked for; the start makes the mipmapped ones.
+    unsigned shapeTexture(TextureShape shape);
 
     Pictures& pictures_;
     std::unordered_map<const Texture*, Resident> residents_;
@@ -105,7 +106,7 @@ private:
     unsigned glyphs_ = 0;
     /// One for each `Filter`.
     std::array<unsigned, 4> samplers_;
-    /// The textures that `bindShape` binds, by shape; made when first needed.
+    /// The textures that `bindShape` binds, by shape.
     std::array<unsigned, 8> shapes_{};
     int largestSide_ = 0;
     bool foundDamaged_ = false;
